@@ -9,8 +9,8 @@
 #include "core/dispatch/dispatch.h"
 #include "core/dispatch/dispatch_game.h"
 #include "core/hooks/overlay_loader/overlay_loader.h"
-#include "generated/bios/bios_dispatch.h"
-#include "generated/kit/xl_tables.h"
+#include "translated/bios/bios_dispatch.h"
+#include "translated/kit/xl_tables.h"
 
 #include <benchmark/benchmark.h>
 

@@ -3,7 +3,7 @@
 #include "core/cpu/cpu.h"
 #include "core/cpu/cycles.h"
 #include "core/hooks/mod_runtime/mod_runtime.h"
-#include "generated/bios/bios_dispatch.h"
+#include "translated/bios/bios_dispatch.h"
 #include "tests/frontend/frontend_test_util.h"
 #include "tests/support/test_env.h"
 

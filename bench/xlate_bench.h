@@ -3,7 +3,7 @@
 #pragma once
 
 #include "core/cpu/cpu.h"
-#include "generated/kit/xl_kit.h"
+#include "translated/kit/xl_kit.h"
 
 #include <vector>
 

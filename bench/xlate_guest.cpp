@@ -2,7 +2,7 @@
 // translator writes game and BIOS code.
 #include "bench/xlate_bench.h"
 
-#include "generated/kit/xl_kit.h"
+#include "translated/kit/xl_kit.h"
 
 void xl_file_xlate_bench(XlSink &s);
 

@@ -25,8 +25,8 @@
 #include "core/interp/interp.h"
 #include "core/bus/code_integrity.h"
 #include "core/irq/irq.h"
-#include "generated/bios/bios_dispatch.h"
-#include "generated/kit/xl_tables.h"
+#include "translated/bios/bios_dispatch.h"
+#include "translated/kit/xl_tables.h"
 
 #include <algorithm>
 #include <chrono>

@@ -14,8 +14,8 @@ set(_psx_codegen_dir ${CMAKE_BINARY_DIR}/include/build)
 set(_psx_codegen_header ${_psx_codegen_dir}/codegen_hash.h)
 
 file(GLOB_RECURSE _psx_codegen_sources CONFIGURE_DEPENDS
-  ${PROJECT_SOURCE_DIR}/generated/bios/*
-  ${PROJECT_SOURCE_DIR}/generated/game/*)
+  ${PROJECT_SOURCE_DIR}/translated/bios/*
+  ${PROJECT_SOURCE_DIR}/translated/game/*)
 
 add_custom_command(
   OUTPUT ${_psx_codegen_header}

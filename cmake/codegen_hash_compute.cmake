@@ -1,11 +1,11 @@
 # cmake -DROOT=<source root> -DOUT=<header> -DABI=<n> -DVERSION=<n> -P codegen_hash_compute.cmake
-# Hashes every file under generated/bios and generated/game: each file's
+# Hashes every file under translated/bios and translated/game: each file's
 # path relative to ROOT and the SHA-256 of its bytes, in sorted order, go
 # into one SHA-256 whose first eight hex digits are the constant. The header
 # is only rewritten when the value changes.
 
 file(GLOB_RECURSE files LIST_DIRECTORIES false RELATIVE ${ROOT}
-  ${ROOT}/generated/bios/* ${ROOT}/generated/game/*)
+  ${ROOT}/translated/bios/* ${ROOT}/translated/game/*)
 list(SORT files)
 set(listing "")
 foreach(f IN LISTS files)

@@ -15,11 +15,11 @@ dir=$(cd "$dir" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# The translated objects: the build's wrappers of generated/bios and
-# generated/game, one command each.
+# The translated objects: the build's wrappers of translated/bios and
+# translated/game, one command each.
 awk -v out="$work/cmds" '
   /"command":/ { sub(/^ *"command": "/, ""); sub(/",$/, ""); cmd = $0 }
-  /"file":/ && /\/xl_files\/generated\// { print cmd > out }
+  /"file":/ && /\/xl_files\/translated\// { print cmd > out }
 ' "$dir/compile_commands.json"
 [ -s "$work/cmds" ] || { echo "build-cost.sh: no translated objects in $dir" >&2; exit 2; }
 
@@ -45,7 +45,7 @@ seq 1 "$(wc -l <"$work/cmds")" | xargs -P "$jobs" -I{} bash -c 'measure {}'
 cat "$work"/*.row >"$work/rows"
 
 # Guest instructions: every form with a pc in the translated sources.
-insns=$(find "$root/generated/bios" "$root/generated/game" -mindepth 2 -name '*.cpp' -print0 |
+insns=$(find "$root/translated/bios" "$root/translated/game" -mindepth 2 -name '*.cpp' -print0 |
   xargs -0 sed -e 's|//.*||' | grep -oE '\b[A-Z][A-Z0-9_]*\([0-9A-F]{8}\b' | grep -cv '^XL_')
 
 echo "Translated objects: $(wc -l <"$work/rows"), guest instructions: $insns"
@@ -60,7 +60,7 @@ awk -v n="$insns" '{ cpu += $1; text += $3; if ($2 > peak) peak = $2 }
   END { printf "Totals: %.0f s of CPU, peak %d MiB, %.1f MB of text, %.0f host bytes per guest instruction\n",
                cpu, peak / 1024, text / 1e6, text / n }' "$work/rows"
 
-lib=$(find "$dir" -name libpsx_generated.a -print -quit)
+lib=$(find "$dir" -name libpsx_translated.a -print -quit)
 [ -n "$lib" ] && size -t "$lib" | awk 'END { printf "Translated library (all objects): %.1f MB of text\n", $1 / 1e6 }'
 prog=$(find "$dir" -type f -name gorbuzzle -perm -u+x -print -quit)
 [ -n "$prog" ] && size "$prog" | awk -v p="${prog#"$dir"/}" 'NR == 2 { printf "Program %s: %.1f MB of text\n", p, $1 / 1e6 }'

@@ -6,7 +6,7 @@
 # "// Public header of <folder>." (tests and benchmarks may), printing
 # file:line and include, when a header other folders include (the named one or
 # such a part) includes a heavy library header it does not use itself,
-# printing file:line and include, or when a folder outside generated/ holds
+# printing file:line and include, or when a folder outside translated/ holds
 # more than 40 source files directly, printing the folder and its count.
 # With --objects, also fails when an object of a core folder uses a symbol
 # that an object of a higher core folder (or one beside it across a '|')
@@ -30,7 +30,7 @@ cd "$root"
 layers='
 platform
 core
-gpu devices disc | generated
+gpu devices disc | translated
 config
 savestate overlay mods text_xlate debug
 frontend
@@ -268,7 +268,7 @@ fi
 max_files=40
 sized=("${present[@]}")
 [[ -d tools ]] && sized+=(tools)
-big=$(find "${sized[@]}" -path generated -prune -o -type f \
+big=$(find "${sized[@]}" -path translated -prune -o -type f \
         \( -name '*.h' -o -name '*.hpp' -o -name '*.c' -o -name '*.cc' -o -name '*.cpp' -o -name '*.inc' \) \
         -printf '%h\n' 2>/dev/null | sort | uniq -c | awk -v max=$max_files '$1 > max { print $2 ": " $1 " source files (at most " max ")" }')
 if [[ -n $big ]]; then

@@ -13,7 +13,7 @@ db=$build/compile_commands.json
 [[ -f $db ]] || { echo "header-cost: no $db (configure with -DCMAKE_EXPORT_COMPILE_COMMANDS=ON)" >&2; exit 2; }
 
 # Thirty runtime sources drawn once with a fixed seed (shuf -n 30 over the
-# sorted .cpp files outside generated/, tests/, bench/ and tools/); kept as a
+# sorted .cpp files outside translated/, tests/, bench/ and tools/); kept as a
 # list so that later runs measure the same files.
 sample='
 config/game_options/game_options_json.cpp
@@ -117,8 +117,8 @@ if [[ ${HEADER_COST_DETAIL:-0} == 1 ]]; then echo "$runtime"; fi
 summary "runtime sample" <<<"$runtime"
 # Sixty files of a sorted list: every n-th from the first.
 sixty() { awk '{ f[NR] = $0 } END { n = int(NR / 60); if (n < 1) n = 1; for (i = 1; i <= NR && k < 60; i += n) { print f[i]; ++k } }'; }
-translated=$(git ls-files 'generated/bios/*/*.cpp' 'generated/game/*/*.cpp' | sort | sixty | measure)
-tests=$(git ls-files 'tests/generated/bios/*.cpp' 'tests/generated/game/*.cpp' | sort | sixty | measure)
+translated=$(git ls-files 'translated/bios/*/*.cpp' 'translated/game/*/*.cpp' | sort | sixty | measure)
+tests=$(git ls-files 'tests/translated/bios/*.cpp' 'tests/translated/game/*.cpp' | sort | sixty | measure)
 if [[ ${HEADER_COST_DETAIL:-0} == 1 ]]; then echo "$translated"; echo "$tests"; fi
 summary "translated (program)" <<<"$translated"
 summary "translated tests" <<<"$tests"

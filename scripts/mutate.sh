@@ -28,7 +28,7 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 
 seed=1 count= per=2 batch=24 jobs=4 out= tree= keep=0 build=1 tool= program=
-routines=() dirs=(generated/bios generated/game) tests=tests/generated
+routines=() dirs=(translated/bios translated/game) tests=tests/translated
 while [ $# -gt 0 ]; do
   case $1 in
     --routine) routines+=(--routine "$2"); shift ;;
@@ -80,10 +80,10 @@ if [ "$build" = 1 ]; then
   echo "mutate.sh: building in $bd"
   cmake -S "$tree" -B "$bd" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPSX_SANITIZE=OFF -DPSX_BUILD_TESTS=ON \
         -DPSX_BUILD_BENCH=OFF >"$out/configure.log" 2>&1
-  ninja -C "$bd" -j"$jobs" psx_generated_tests xl_listings xl_mutate >"$out/build.log" 2>&1 ||
+  ninja -C "$bd" -j"$jobs" psx_translated_tests xl_listings xl_mutate >"$out/build.log" 2>&1 ||
     { echo "mutate.sh: the unchanged tree does not build: $out/build.log" >&2; exit 1; }
-  tool=$bd/tests/generated/xl_mutate
-  program=$bd/tests/generated/psx_generated_tests
+  tool=$bd/tests/translated/xl_mutate
+  program=$bd/tests/translated/psx_translated_tests
 fi
 [ -x "$tool" ] && [ -x "$program" ] || { echo "mutate.sh: no planner or test program" >&2; exit 2; }
 
@@ -164,25 +164,25 @@ for b in $batches; do
   if [ "$build" = 1 ]; then
     # A mistake the lint or the kit refuses is caught by the build: take it
     # back and build the rest again.
-    while ! ninja -C "$bd" -k 0 -j"$jobs" psx_generated_tests xl_listings >"$out/batch-$b.log" 2>&1; do
+    while ! ninja -C "$bd" -k 0 -j"$jobs" psx_translated_tests xl_listings >"$out/batch-$b.log" 2>&1; do
       # The lint names the file (its line may be another than the edit's,
       # a load before it); a batch has one mistake a file.
       found=0
       while read -r file; do
         id=$(by_file "$file")
         [ -n "$id" ] && { drop "$id" "caught by the lint"; found=1; }
-      done < <(grep -oE "^$tree/generated/(bios|game)/[A-Za-z0-9_/.-]+\.cpp:[0-9]+: " "$out/batch-$b.log" |
+      done < <(grep -oE "^$tree/translated/(bios|game)/[A-Za-z0-9_/.-]+\.cpp:[0-9]+: " "$out/batch-$b.log" |
                sed -E "s|^$tree/||; s|:[0-9]+: $||" | sort -u)
       while read -r file; do
         id=$(by_file "$file")
         [ -n "$id" ] && { drop "$id" "caught by the kit at compile time"; found=1; }
-      done < <(grep -E '^FAILED: .*\.cpp\.o' "$out/batch-$b.log" | grep -oE 'generated/(bios|game)/[A-Za-z0-9_/.-]+\.cpp' |
+      done < <(grep -E '^FAILED: .*\.cpp\.o' "$out/batch-$b.log" | grep -oE 'translated/(bios|game)/[A-Za-z0-9_/.-]+\.cpp' |
                sort -u)
       [ "$found" = 1 ] || { echo "mutate.sh: batch $b does not build and no mistake is to blame: $out/batch-$b.log" >&2
                             exit 1; }
     done
     # Both halves of each mistake must still agree word for word.
-    "$bd/tests/generated/xl_listings" "$tree" "$tree/tests/generated" "$tree/tests/generated/kit/unlisted.txt" \
+    "$bd/tests/translated/xl_listings" "$tree" "$tree/tests/translated" "$tree/tests/translated/kit/unlisted.txt" \
       >"$out/listings-$b.log" 2>&1 || true
     for id in "${made[@]}"; do
       pc=${m_line[$id]%% *}
@@ -212,7 +212,7 @@ for b in $batches; do
 done
 
 # The list: the survivors, those judged equivalent with their reason.
-equivalent=$here/tests/generated/kit/mutation_equivalent.txt
+equivalent=$here/tests/translated/kit/mutation_equivalent.txt
 results=$out/results.txt
 : >"$results"
 n_made=0 n_caught=0 n_equiv=0 n_survived=0

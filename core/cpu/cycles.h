@@ -141,7 +141,7 @@ void psx_gte_stall(CPUState *cpu);
 
 PSX_EXTERN_C_END
 
-// The per-file cycle routines of translated code. Every generated source and
+// The per-file cycle routines of translated code. Every translated source and
 // every runtime file that charges cycles includes this one header, so all
 // copies are the same code. Static inline on purpose: each file gets its own
 // copy that the compiler can fold into the instruction sequence.

@@ -26,7 +26,7 @@ typedef struct PsxCodeRange {
 } PsxCodeRange;
 
 // Puts a table in place: `rows` ascending by address & 0x1FFFFFFF. Null rows
-// put the generated table back.
+// put the translated table back.
 void psx_game_dispatch_tables_set(const PsxGameDispatchEntry *rows, u32 row_count,
                                   const PsxCodeRange *ranges, u32 range_count);
 

@@ -5,7 +5,7 @@
 
 #include "config/file_read.h"
 #include "core/checksum/checksum.h"
-#include "generated/bios/bios_dispatch.h"
+#include "translated/bios/bios_dispatch.h"
 #include "frontend/bios_path/bios_path.h"
 #include "frontend/host_settings/host_settings.h"
 #include "frontend/launcher/launcher.h"

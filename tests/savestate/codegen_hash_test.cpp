@@ -28,12 +28,12 @@ TEST(CodegenHash, FollowsTheTranslatedSourcesAndNothingElse) {
   psx_test::TempDir dir;
   auto tree = [&](const std::string &name, const std::string &bios_text, const std::string &kit_text) {
     const fs::path root = dir / name;
-    fs::create_directories(root / "generated/bios/boot");
-    fs::create_directories(root / "generated/game");
-    fs::create_directories(root / "generated/kit");
-    psx_test::write_file(root / "generated/bios/boot/a.cpp", bios_text);
-    psx_test::write_file(root / "generated/game/b.cpp", "int b;");
-    psx_test::write_file(root / "generated/kit/k.cpp", kit_text);
+    fs::create_directories(root / "translated/bios/boot");
+    fs::create_directories(root / "translated/game");
+    fs::create_directories(root / "translated/kit");
+    psx_test::write_file(root / "translated/bios/boot/a.cpp", bios_text);
+    psx_test::write_file(root / "translated/game/b.cpp", "int b;");
+    psx_test::write_file(root / "translated/kit/k.cpp", kit_text);
     return hash_of(root, dir / (name + ".h"));
   };
   const std::string base = tree("base", "int a;", "kit");

@@ -97,7 +97,7 @@ class Writer : public ::testing::EmptyTestEventListener {
     s_block_loads.clear();
     const char *file = info.file();
     s_on = std::getenv("XL_SIDES_DIR") && file &&
-           (std::strstr(file, "tests/generated/game/") || std::strstr(file, "tests/generated/bios/"));
+           (std::strstr(file, "tests/translated/game/") || std::strstr(file, "tests/translated/bios/"));
   }
   // Every test writes its record, an empty one too, so the merge can tell
   // a test that took nothing from one that did not run.

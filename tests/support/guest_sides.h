@@ -3,8 +3,8 @@
 // signed load, arithmetic shift and signed divide that saw a negative value;
 // and the block edges of its translated run that leaves at every block,
 // with the loads of each block that read a value with its top bit set.
-// With XL_SIDES_DIR set, each test of generated/bios and generated/game
-// writes what its runs took to <dir>/<test name>.txt (tests/generated/kit/
+// With XL_SIDES_DIR set, each test of translated/bios and translated/game
+// writes what its runs took to <dir>/<test name>.txt (tests/translated/kit/
 // xl_sides_main.cpp merges them).
 #pragma once
 

@@ -10,8 +10,8 @@
 #include "core/interp/interp.h"
 #include "core/bus/code_integrity.h"
 #include "core/diag/diag.h"
-#include "generated/bios/bios_dispatch.h"
-#include "generated/kit/xl_ops.h"
+#include "translated/bios/bios_dispatch.h"
+#include "translated/kit/xl_ops.h"
 #include "core/bus/cpu_record.h"
 
 #include <gtest/gtest.h>

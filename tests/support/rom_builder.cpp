@@ -1,7 +1,7 @@
 #include "tests/support/rom_builder.h"
 
 #include "core/bus/bus.h"
-#include "generated/bios/bios_dispatch.h"
+#include "translated/bios/bios_dispatch.h"
 #include "tools/bios_image/rom_image.h"
 
 #include <cstring>

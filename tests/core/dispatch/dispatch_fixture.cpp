@@ -5,7 +5,7 @@
 #include "core/interp/interp.h"
 #include "core/bus/code_integrity.h"
 #include "core/dispatch/scheduler.h"
-#include "generated/bios/bios_dispatch.h"
+#include "translated/bios/bios_dispatch.h"
 #include "tests/support/test_env.h"
 
 #include <fcntl.h>

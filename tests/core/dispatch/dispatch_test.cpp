@@ -11,7 +11,7 @@
 #include "core/interp/fntrace.h"
 #include "core/hooks/mod_runtime/mod_runtime.h"
 #include "core/hooks/overlay_loader/overlay_loader.h"
-#include "generated/bios/bios_dispatch.h"
+#include "translated/bios/bios_dispatch.h"
 #include "tests/core/dispatch/dispatch_fixture.h"
 #include "tests/core/guest_fn.h"
 

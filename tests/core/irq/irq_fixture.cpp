@@ -2,7 +2,7 @@
 
 #include "core/irq/irq.h"
 #include "core/irq/irq_regs.h"
-#include "generated/bios/bios_dispatch.h"
+#include "translated/bios/bios_dispatch.h"
 #include "tests/core/guest_fn.h"
 
 namespace core_test {

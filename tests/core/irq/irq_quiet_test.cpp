@@ -13,7 +13,7 @@
 #include "core/irq/irq_regs.h"
 #include "core/replay/replay.h"
 #include "core/replay/lockstep.h"
-#include "generated/kit/xl_frame.h"
+#include "translated/kit/xl_frame.h"
 #include "tests/core/guest_fn.h"
 #include "tests/core/irq/irq_fixture.h"
 

@@ -12,7 +12,7 @@
 #include "config/bios_rom.h"
 #include "frontend/boot/host_boot.h"
 #include "frontend/host_settings/host_settings.h"
-#include "generated/bios/bios_dispatch.h"
+#include "translated/bios/bios_dispatch.h"
 #include "tests/frontend/boot/boot_test_backend.h"
 #include "tests/support/rom_builder.h"
 #include "tests/support/test_env.h"

@@ -2,8 +2,8 @@
 
 #include <map>
 
-#include "generated/kit/xl_frame.h"
-#include "generated/kit/xl_tables.h"
+#include "translated/kit/xl_frame.h"
+#include "translated/kit/xl_tables.h"
 
 namespace game_functions {
 

@@ -5,7 +5,7 @@
 #include <set>
 #include <stdexcept>
 
-#include "generated/game/model_dispatch/guest_game_model_dispatch.h"
+#include "translated/game/model_dispatch/guest_game_model_dispatch.h"
 #include "tests/config/config_test_util.h"
 #include "tests/frontend/boot_e2e/game_ingame_stage.h"
 #include "tests/support/mips_asm.h"

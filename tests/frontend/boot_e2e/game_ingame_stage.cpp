@@ -3,7 +3,7 @@
 #include <array>
 #include <stdexcept>
 
-#include "tests/generated/game/model_dispatch/primitive_layout.h"
+#include "tests/translated/game/model_dispatch/primitive_layout.h"
 
 namespace game_ingame {
 

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <stdexcept>
 
-#include "generated/game/card_manager/guest_game_card_manager.h"
+#include "translated/game/card_manager/guest_game_card_manager.h"
 #include "tests/config/config_test_util.h"
 #include "tests/support/mips_asm.h"
 #include "tests/support/test_env.h"

@@ -31,7 +31,7 @@
 #include "devices/sio/memcard.h"
 #include "devices/sio/memcard_proto.h"
 #include "devices/sio/memcard_state.h"
-#include "generated/game/card_manager/guest_game_card_manager.h"
+#include "translated/game/card_manager/guest_game_card_manager.h"
 #include "tests/frontend/boot_e2e/boot_e2e_fixture.h"
 #include "tests/frontend/boot_e2e/game_functions.h"
 #include "tests/frontend/boot_e2e/game_saves_disc.h"

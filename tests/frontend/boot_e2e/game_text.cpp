@@ -4,7 +4,7 @@
 #include <map>
 #include <stdexcept>
 
-#include "tests/generated/kit/xl_listings.h"
+#include "tests/translated/kit/xl_listings.h"
 #include "tests/support/test_env.h"
 
 namespace game_text {
@@ -15,7 +15,7 @@ Text build() {
   Text t;
   t.window_words = (kTextHi - kTextLo) / 4;
   const std::filesystem::path root = psx_test::source_dir(__FILE__) / ".." / ".." / "..";
-  const xl_listings::Listings l = xl_listings::load_listings(root, root / "tests" / "generated" / "game");
+  const xl_listings::Listings l = xl_listings::load_listings(root, root / "tests" / "translated" / "game");
   t.errors = l.errors;
   for (const auto &[address, given] : l.words) {
     if (address < kTextLo || address >= kTextHi) continue;

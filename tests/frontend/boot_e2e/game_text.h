@@ -1,5 +1,5 @@
 // The game's text as its listings give it: every word the listings of the
-// translated game functions (tests/generated/game) state inside the text
+// translated game functions (tests/translated/game) state inside the text
 // window, assembled at their addresses by the cross binutils. The synthetic
 // executables carry it, so that code the interpreter runs from RAM is the
 // guest code the translations stand for.

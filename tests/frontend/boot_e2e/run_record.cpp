@@ -18,7 +18,7 @@
 #include "core/irq/irq.h"
 #include "core/irq/irq_delivery.h"
 #include "devices/dma/dma_devices.h"
-#include "generated/kit/xl_frame.h"
+#include "translated/kit/xl_frame.h"
 #include "gpu/gpu.h"
 #include "tests/support/test_env.h"
 

@@ -1,0 +1,357 @@
+# The guest code of the flat triangle renderers, 0x80116DBC-0x801172C7,
+# as translated/game/model_plain/flat_triangles.cpp reads it; linked at 0x80116DBC.
+        .set noreorder
+        .set noat
+        .text
+first:
+L80116DBC:
+        lw $t9, 20($sp)
+        lw $t7, 16($sp)
+        lw $t0, 4($t9)
+        beq $a3, $zero, L80116EF0
+        nop
+L80116DD0:
+        lw $t1, 8($t9)
+        lw $t2, 8($a0)
+        lhu $t3, 12($a0)
+        sll $v1, $t2, 16
+        srl $v1, $v1, 13
+        addu $v1, $a1, $v1
+        srl $t2, $t2, 16
+        sll $t2, $t2, 3
+        addu $t2, $a1, $t2
+        sll $t3, $t3, 3
+        addu $t3, $a1, $t3
+L80116DFC:
+        lwc2 $0, 0($v1)
+        lwc2 $1, 4($v1)
+        lwc2 $2, 0($t2)
+        lwc2 $3, 4($t2)
+        lwc2 $4, 0($t3)
+        lwc2 $5, 4($t3)
+        cop2 0x280030      # RTPT
+        lui $t4, 0x801B
+        lw $t4, -12868($t4)
+        lw $t5, 4($a0)
+        sll $t4, $t4, 25
+        or $t5, $t5, $t4
+        mtc2 $t5, $22
+        addiu $a0, $a0, 16
+        lw $t2, 8($a0)
+        lhu $t3, 12($a0)
+        sll $v1, $t2, 16
+        srl $v1, $v1, 13
+        addu $v1, $a1, $v1
+        srl $t2, $t2, 16
+        sll $t2, $t2, 3
+        addu $t2, $a1, $t2
+        sll $t3, $t3, 3
+        addu $t3, $a1, $t3
+        cfc2 $t4, $31
+        nop
+        bltz $t4, L80116EE4
+        nop
+L80116E6C:
+        cop2 0x1400006      # NCLIP
+        mfc2 $t4, $24
+        nop
+        blez $t4, L80116EE4
+        nop
+L80116E80:
+        cop2 0x158002D      # AVSZ3
+        nop
+        mfc2 $t6, $7
+        nop
+        subu $t6, $t6, $t1
+        srlv $t6, $t6, $t7
+        andi $t6, $t6, 65535
+        sll $t6, $t6, 2
+        addu $t6, $t6, $t0
+        lw $t5, 0($t6)
+        lui $t4, 0x0400
+        sll $v0, $t5, 8
+        srl $v0, $v0, 8
+        or $v0, $v0, $t4
+        sw $v0, 0($a2)
+        xor $v0, $t5, $a2
+        sll $v0, $v0, 8
+        srl $v0, $v0, 8
+        xor $v0, $t5, $v0
+        sw $v0, 0($t6)
+        swc2 $22, 4($a2)
+        swc2 $12, 8($a2)
+        swc2 $13, 12($a2)
+        swc2 $14, 16($a2)
+        addiu $a2, $a2, 20
+L80116EE4:
+        addiu $a3, $a3, -1
+        bne $a3, $zero, L80116DFC
+        nop
+L80116EF0:
+        jr $ra
+        move $v0, $a2
+L80116EF8:
+        lw $t8, 16($sp)
+        lw $t7, 20($sp)
+        lw $t9, 24($sp)
+        lw $t0, 4($t9)
+        beq $t8, $zero, L80117030
+        nop
+L80116F10:
+        lw $t1, 8($t9)
+        lhu $v1, 10($a0)
+        lw $t3, 12($a0)
+        sll $v1, $v1, 3
+        addu $v1, $a1, $v1
+        sll $t2, $t3, 16
+        srl $t2, $t2, 13
+        addu $t2, $a1, $t2
+        srl $t3, $t3, 16
+        sll $t3, $t3, 3
+        addu $t3, $a1, $t3
+L80116F3C:
+        lwc2 $0, 0($v1)
+        lwc2 $1, 4($v1)
+        lwc2 $2, 0($t2)
+        lwc2 $3, 4($t2)
+        lwc2 $4, 0($t3)
+        lwc2 $5, 4($t3)
+        cop2 0x280030      # RTPT
+        lui $t4, 0x801B
+        lw $t4, -12868($t4)
+        lw $t5, 4($a0)
+        sll $t4, $t4, 25
+        or $t5, $t5, $t4
+        mtc2 $t5, $22
+        addiu $a0, $a0, 16
+        lhu $v1, 10($a0)
+        lw $t3, 12($a0)
+        sll $v1, $v1, 3
+        addu $v1, $a1, $v1
+        sll $t2, $t3, 16
+        srl $t2, $t2, 13
+        addu $t2, $a1, $t2
+        srl $t3, $t3, 16
+        sll $t3, $t3, 3
+        addu $t3, $a1, $t3
+        cfc2 $t4, $31
+        nop
+        bltz $t4, L80117024
+        nop
+L80116FAC:
+        cop2 0x1400006      # NCLIP
+        mfc2 $t4, $24
+        nop
+        blez $t4, L80117024
+        nop
+L80116FC0:
+        cop2 0x158002D      # AVSZ3
+        nop
+        mfc2 $t6, $7
+        nop
+        subu $t6, $t6, $t1
+        srlv $t6, $t6, $t7
+        andi $t6, $t6, 65535
+        sll $t6, $t6, 2
+        addu $t6, $t6, $t0
+        lw $t5, 0($t6)
+        lui $t4, 0x0400
+        sll $v0, $t5, 8
+        srl $v0, $v0, 8
+        or $v0, $v0, $t4
+        sw $v0, 0($a3)
+        xor $v0, $t5, $a3
+        sll $v0, $v0, 8
+        srl $v0, $v0, 8
+        xor $v0, $t5, $v0
+        sw $v0, 0($t6)
+        swc2 $22, 4($a3)
+        swc2 $12, 8($a3)
+        swc2 $13, 12($a3)
+        swc2 $14, 16($a3)
+        addiu $a3, $a3, 20
+L80117024:
+        addiu $t8, $t8, -1
+        bne $t8, $zero, L80116F3C
+        nop
+L80117030:
+        jr $ra
+        move $v0, $a3
+L80117038:
+        lw $t8, 16($sp)
+        lw $t7, 20($sp)
+        lw $t9, 24($sp)
+        lw $t0, 4($t9)
+        beq $t8, $zero, L80117178
+        nop
+L80117050:
+        lw $t1, 8($t9)
+        lw $t2, 8($a0)
+        lw $t3, 12($a0)
+        srl $v1, $t2, 16
+        sll $v1, $v1, 3
+        addu $v1, $a1, $v1
+L80117068:
+        lwc2 $0, 0($v1)
+        lwc2 $1, 4($v1)
+        sll $v0, $t3, 16
+        srl $v0, $v0, 13
+        addu $v0, $a1, $v0
+        lwc2 $2, 0($v0)
+        lwc2 $3, 4($v0)
+        srl $v0, $t3, 16
+        sll $v0, $v0, 3
+        addu $v0, $a1, $v0
+        lwc2 $4, 0($v0)
+        lwc2 $5, 4($v0)
+        cop2 0x280030      # RTPT
+        andi $t6, $t2, 65535
+        sll $t6, $t6, 3
+        addu $t6, $a2, $t6
+        lui $t4, 0x801B
+        lw $t4, -12868($t4)
+        lw $t5, 4($a0)
+        sll $t4, $t4, 25
+        or $t5, $t5, $t4
+        mtc2 $t5, $6
+        addiu $a0, $a0, 16
+        lw $t2, 8($a0)
+        lw $t3, 12($a0)
+        srl $v1, $t2, 16
+        sll $v1, $v1, 3
+        addu $v1, $a1, $v1
+        cfc2 $t4, $31
+        nop
+        bltz $t4, L8011716C
+        nop
+L801170E8:
+        cop2 0x1400006      # NCLIP
+        mfc2 $t4, $24
+        nop
+        blez $t4, L8011716C
+        nop
+L801170FC:
+        cop2 0x158002D      # AVSZ3
+        lwc2 $0, 0($t6)
+        lwc2 $1, 4($t6)
+        nop
+        mfc2 $t6, $7
+        nop
+        cop2 0x108041B      # NCCS
+        subu $t6, $t6, $t1
+        srlv $t6, $t6, $t7
+        andi $t6, $t6, 65535
+        sll $t6, $t6, 2
+        addu $t6, $t6, $t0
+        lw $t5, 0($t6)
+        lui $t4, 0x0400
+        sll $v0, $t5, 8
+        srl $v0, $v0, 8
+        or $v0, $v0, $t4
+        sw $v0, 0($a3)
+        xor $v0, $t5, $a3
+        sll $v0, $v0, 8
+        srl $v0, $v0, 8
+        xor $v0, $t5, $v0
+        sw $v0, 0($t6)
+        swc2 $12, 8($a3)
+        swc2 $13, 12($a3)
+        swc2 $14, 16($a3)
+        swc2 $22, 4($a3)
+        addiu $a3, $a3, 20
+L8011716C:
+        addiu $t8, $t8, -1
+        bne $t8, $zero, L80117068
+        nop
+L80117178:
+        jr $ra
+        move $v0, $a3
+L80117180:
+        lw $t8, 16($sp)
+        lw $t7, 20($sp)
+        lw $t9, 24($sp)
+        lw $t0, 4($t9)
+        beq $t8, $zero, L801172C0
+        nop
+L80117198:
+        lw $t1, 8($t9)
+        lw $t2, 8($a0)
+        lw $t3, 12($a0)
+        srl $v1, $t2, 16
+        sll $v1, $v1, 3
+        addu $v1, $a1, $v1
+L801171B0:
+        lwc2 $0, 0($v1)
+        lwc2 $1, 4($v1)
+        sll $v0, $t3, 16
+        srl $v0, $v0, 13
+        addu $v0, $a1, $v0
+        lwc2 $2, 0($v0)
+        lwc2 $3, 4($v0)
+        srl $v0, $t3, 16
+        sll $v0, $v0, 3
+        addu $v0, $a1, $v0
+        lwc2 $4, 0($v0)
+        lwc2 $5, 4($v0)
+        cop2 0x280030      # RTPT
+        andi $t6, $t2, 65535
+        sll $t6, $t6, 3
+        addu $t6, $a2, $t6
+        lui $t4, 0x801B
+        lw $t4, -12868($t4)
+        lw $t5, 4($a0)
+        sll $t4, $t4, 25
+        or $t5, $t5, $t4
+        mtc2 $t5, $6
+        addiu $a0, $a0, 16
+        lw $t2, 8($a0)
+        lw $t3, 12($a0)
+        srl $v1, $t2, 16
+        sll $v1, $v1, 3
+        addu $v1, $a1, $v1
+        cfc2 $t4, $31
+        nop
+        bltz $t4, L801172B4
+        nop
+L80117230:
+        cop2 0x1400006      # NCLIP
+        mfc2 $t4, $24
+        nop
+        blez $t4, L801172B4
+        nop
+L80117244:
+        cop2 0x158002D      # AVSZ3
+        lwc2 $0, 0($t6)
+        lwc2 $1, 4($t6)
+        nop
+        mfc2 $t6, $7
+        nop
+        cop2 0xE80413      # NCDS
+        subu $t6, $t6, $t1
+        srlv $t6, $t6, $t7
+        andi $t6, $t6, 65535
+        sll $t6, $t6, 2
+        addu $t6, $t6, $t0
+        lw $t5, 0($t6)
+        lui $t4, 0x0400
+        sll $v0, $t5, 8
+        srl $v0, $v0, 8
+        or $v0, $v0, $t4
+        sw $v0, 0($a3)
+        xor $v0, $t5, $a3
+        sll $v0, $v0, 8
+        srl $v0, $v0, 8
+        xor $v0, $t5, $v0
+        sw $v0, 0($t6)
+        swc2 $12, 8($a3)
+        swc2 $13, 12($a3)
+        swc2 $14, 16($a3)
+        swc2 $22, 4($a3)
+        addiu $a3, $a3, 20
+L801172B4:
+        addiu $t8, $t8, -1
+        bne $t8, $zero, L801171B0
+        nop
+L801172C0:
+        jr $ra
+        move $v0, $a3

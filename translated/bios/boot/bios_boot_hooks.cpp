@@ -1,0 +1,192 @@
+// The BIOS init sequence and what it calls: the boot hooks, the debug-port
+// writers, the start-up call tables and the main routine.
+#include "translated/bios/guest_bios.h"
+#include "translated/kit/xl_kit.h"
+
+// The init sequence: the hooks, the boot text, the start-up tables, more
+// hooks, the main routine and the exit routine; it never returns.
+XL_BIOS_FN(1FC0912C, 4, (BFC0913C, 2), (BFC09144, 2), (BFC0914C, 3), (BFC09158, 2), (BFC09160, 2),
+           (BFC09168, 2), (BFC09170, 2), (BFC09178, 2), (BFC09180, 4), (BFC09190, 2))
+XL_BLOCK(BFC0912C)
+  ADDIU(BFC0912C, sp, sp, -24);
+  SW(BFC09130, ra, 20, sp);
+  JAL(BFC09134, BFC08370, NOP(BFC09138));
+XL_BLOCK(BFC0913C)
+  JAL(BFC0913C, BFC08398, NOP(BFC09140));
+XL_BLOCK(BFC09144)
+  JAL(BFC09144, BFC08330, NOP(BFC09148));
+XL_BLOCK(BFC0914C) // the boot text at 0xBFC09F4C to the debug port
+  LUI(BFC0914C, a0, 0xBFC1);
+  JAL(BFC09150, BFC08338, ADDIU(BFC09154, a0, a0, -0x60B4));
+XL_BLOCK(BFC09158)
+  JAL(BFC09158, BFC083B8, NOP(BFC0915C));
+XL_BLOCK(BFC09160)
+  JAL(BFC09160, BFC08378, NOP(BFC09164));
+XL_BLOCK(BFC09168)
+  JAL(BFC09168, BFC083A0, NOP(BFC0916C));
+XL_BLOCK(BFC09170)
+  JAL(BFC09170, BFC08380, NOP(BFC09174));
+XL_BLOCK(BFC09178)
+  JAL(BFC09178, BFC083A8, NOP(BFC0917C));
+XL_BLOCK(BFC09180) // the main routine with a0 = a1 = a2 = 0
+  MOVE(BFC09180, a0, zero);
+  MOVE(BFC09184, a2, zero);
+  JAL(BFC09188, BFC00144, MOVE(BFC0918C, a1, zero));
+XL_BLOCK(BFC09190)
+  JAL(BFC09190, BFC00084, MOVE(BFC09194, a0, v0)); // exit
+XL_END
+
+// The main routine: boot words, POST codes 0x0F and 0x0E around its calls,
+// the boot entry last (which does not come back).
+XL_BIOS_FN(1FC00144, 13, (BFC00178, 2), (BFC00180, 4), (BFC00190, 3))
+XL_BLOCK(BFC00144)
+  LUI(BFC00144, v0, 0);
+  ADDIU(BFC00148, sp, sp, -24);
+  ADDIU(BFC0014C, v0, v0, bios_boot_word_60);
+  LI(BFC00150, v1, 0xFF);
+  SW(BFC00154, ra, 20, sp);
+  SW(BFC00158, s0, 16, sp);
+  SW(BFC0015C, v1, bios_boot_word_68 - bios_boot_word_60, v0);
+  SW(BFC00160, zero, bios_boot_word_64 - bios_boot_word_60, v0);
+  LUI(BFC00164, s0, 0xBF80);
+  LI(BFC00168, v0, 0x0F);
+  SB(BFC0016C, v0, 0x2041, s0); // POST code
+  JAL(BFC00170, BFC069F4, NOP(BFC00174));
+XL_BLOCK(BFC00178)
+  JAL(BFC00178, BFC0742C, NOP(BFC0017C));
+XL_BLOCK(BFC00180)
+  LI(BFC00180, v0, 0x0E);
+  SB(BFC00184, v0, 0x2041, s0);
+  JAL(BFC00188, BFC07424, NOP(BFC0018C));
+XL_BLOCK(BFC00190)
+  LUI(BFC00190, v0, 0);
+  JAL(BFC00194, BFC07390, SW(BFC00198, zero, bios_boot_word_4c68, v0));
+XL_END
+
+// Clears the word the pointer at 0x4B88 addresses.
+XL_BIOS_FN(1FC0019C, 4)
+XL_BLOCK(BFC0019C)
+  LUI(BFC0019C, v0, 0);
+  LW(BFC001A0, v0, bios_boot_pointer, v0);
+  JR(BFC001A4, ra, SW(BFC001A8, zero, 0, v0));
+XL_END
+
+// Start-up call tables [0xBFC00080, 0xBFC00080) and [0xBFC00080,
+// 0xBFC00084): each word called when not zero; then a jump to hook
+// 0xBFC083B0 with a0 = the word at 0x4B88.
+XL_BIOS_FN(1FC083B8, 12, (BFC083E8, 2), (BFC083F0, 7), (BFC0840C, 2), (BFC08414, 7), (BFC08430, 4),
+           (BFC08440, 2), (BFC08448, 3), (BFC08454, 4), (BFC08464, 2), (BFC0846C, 3))
+XL_BLOCK(BFC083B8)
+  ADDIU(BFC083B8, sp, sp, -32);
+  SW(BFC083BC, s1, 20, sp);
+  SW(BFC083C0, s0, 16, sp);
+  LUI(BFC083C4, s0, 0xBFC0);
+  ADDIU(BFC083C8, s0, s0, 0x80);
+  LUI(BFC083CC, s1, 0xBFC0);
+  ADDIU(BFC083D0, s1, s1, 0x80);
+  SUBU(BFC083D4, s1, s1, s0);
+  SW(BFC083D8, s2, 24, sp);
+  SW(BFC083DC, ra, 28, sp);
+  SRA(BFC083E0, s1, s1, 2);
+  MOVE(BFC083E4, s2, zero);
+XL_BLOCK(BFC083E8)
+  BNE(BFC083E8, s1, s2, BFC08430, NOP(BFC083EC));
+XL_BLOCK(BFC083F0)
+  LUI(BFC083F0, s0, 0xBFC0);
+  ADDIU(BFC083F4, s0, s0, 0x80);
+  LUI(BFC083F8, s1, 0xBFC0);
+  ADDIU(BFC083FC, s1, s1, 0x84);
+  SUBU(BFC08400, s1, s1, s0);
+  SRA(BFC08404, s1, s1, 2);
+  MOVE(BFC08408, s2, zero);
+XL_BLOCK(BFC0840C)
+  BNE(BFC0840C, s1, s2, BFC08454, MOVE(BFC08410, v0, zero));
+XL_BLOCK(BFC08414)
+  LW(BFC08414, ra, 28, sp);
+  LW(BFC08418, s2, 24, sp);
+  LW(BFC0841C, s1, 20, sp);
+  LW(BFC08420, s0, 16, sp);
+  LW(BFC08424, a0, bios_boot_pointer, v0);
+  J(BFC08428, BFC083B0, ADDIU(BFC0842C, sp, sp, 32));
+// The two table bodies: load the word at s0, call it unless it is 0.
+XL_BLOCK(BFC08430)
+  LW(BFC08430, v0, 0, s0);
+  NOP(BFC08434);
+  BEQ(BFC08438, v0, zero, BFC08448, NOP(BFC0843C));
+XL_BLOCK(BFC08440)
+  JALR(BFC08440, ra, v0, NOP(BFC08444));
+XL_BLOCK(BFC08448)
+  ADDIU(BFC08448, s2, s2, 1);
+  B(BFC0844C, BFC083E8, ADDIU(BFC08450, s0, s0, 4));
+XL_BLOCK(BFC08454)
+  LW(BFC08454, v0, 0, s0);
+  NOP(BFC08458);
+  BEQ(BFC0845C, v0, zero, BFC0846C, NOP(BFC08460));
+XL_BLOCK(BFC08464)
+  JALR(BFC08464, ra, v0, NOP(BFC08468));
+XL_BLOCK(BFC0846C)
+  ADDIU(BFC0846C, s2, s2, 1);
+  B(BFC08470, BFC0840C, ADDIU(BFC08474, s0, s0, 4));
+XL_END
+
+// Debug-port string writer: one byte store per character, none for the
+// terminator; a0 ends one past it.
+XL_BIOS_FN(1FC08338, 1, (BFC0833C, 4), (BFC0834C, 2), (BFC08354, 3))
+XL_BLOCK(BFC08338)
+  LUI(BFC08338, v1, 0x1F80);
+XL_BLOCK(BFC0833C)
+  LB(BFC0833C, v0, 0, a0);
+  NOP(BFC08340);
+  BNE(BFC08344, v0, zero, BFC08354, ADDIU(BFC08348, a0, a0, 1));
+XL_BLOCK(BFC0834C)
+  JR(BFC0834C, ra, NOP(BFC08350));
+XL_BLOCK(BFC08354)
+  SB(BFC08354, v0, 0x2080, v1);
+  B(BFC08358, BFC0833C, NOP(BFC0835C));
+XL_END
+
+// Debug-port character writer.
+XL_BIOS_FN(1FC08360, 4)
+XL_BLOCK(BFC08360)
+  LUI(BFC08360, v0, 0x1F80);
+  SB(BFC08364, a0, 0x2080, v0);
+  JR(BFC08368, ra, NOP(BFC0836C));
+XL_END
+
+// The empty hooks: a return and its empty delay slot.
+XL_BIOS_FN(1FC08330, 2)
+XL_BLOCK(BFC08330)
+  JR(BFC08330, ra, NOP(BFC08334));
+XL_END
+XL_BIOS_FN(1FC08370, 2)
+XL_BLOCK(BFC08370)
+  JR(BFC08370, ra, NOP(BFC08374));
+XL_END
+XL_BIOS_FN(1FC08378, 2)
+XL_BLOCK(BFC08378)
+  JR(BFC08378, ra, NOP(BFC0837C));
+XL_END
+XL_BIOS_FN(1FC08380, 2)
+XL_BLOCK(BFC08380)
+  JR(BFC08380, ra, NOP(BFC08384));
+XL_END
+XL_BIOS_FN(1FC08388, 2)
+XL_BLOCK(BFC08388)
+  JR(BFC08388, ra, NOP(BFC0838C));
+XL_END
+XL_BIOS_FN(1FC08398, 2)
+XL_BLOCK(BFC08398)
+  JR(BFC08398, ra, NOP(BFC0839C));
+XL_END
+XL_BIOS_FN(1FC083A0, 2)
+XL_BLOCK(BFC083A0)
+  JR(BFC083A0, ra, NOP(BFC083A4));
+XL_END
+XL_BIOS_FN(1FC083A8, 2)
+XL_BLOCK(BFC083A8)
+  JR(BFC083A8, ra, NOP(BFC083AC));
+XL_END
+XL_BIOS_FN(1FC083B0, 2)
+XL_BLOCK(BFC083B0)
+  JR(BFC083B0, ra, NOP(BFC083B4));
+XL_END

@@ -1,0 +1,304 @@
+// The directory loader and the layer initialisation: the header, the 15
+// directory frames and the 20 broken-sector frames read into the port's
+// cache, with the chains repaired and unreachable blocks freed.
+#include "translated/bios/card_engine/guest_bios_card_engine.h"
+#include "translated/kit/xl_kit.h"
+
+// Directory loader: a0 = channel; 1 when every frame read and passed its
+// check. The reference counts live at sp + 16; a link outside 0-14 ends a
+// chain.
+XL_BIOS_FN(1FC00894, 12, (BFC008C4, 20), (BFC00914, 2), (BFC0091C, 2), (BFC00924, 2), (BFC0092C, 5),
+           (BFC00940, 2), (BFC00948, 4), (BFC00958, 10), (BFC00980, 4), (BFC00990, 6), (BFC009A8, 2),
+           (BFC009B0, 4), (BFC009C0, 9), (BFC009E4, 1), (BFC009E8, 6), (BFC00A00, 2), (BFC00A08, 2),
+           (BFC00A10, 2), (BFC00A18, 2), (BFC00A20, 2), (BFC00A28, 4), (BFC00A38, 4), (BFC00A48, 1),
+           (BFC00A4C, 3), (BFC00A58, 4), (BFC00A68, 1), (BFC00A6C, 6), (BFC00A84, 1), (BFC00A88, 6),
+           (BFC00AA0, 2), (BFC00AA8, 11), (BFC00AD4, 2), (BFC00ADC, 2), (BFC00AE4, 10), (BFC00B0C, 4),
+           (BFC00B1C, 3), (BFC00B28, 6), (BFC00B40, 3), (BFC00B4C, 4), (BFC00B5C, 1), (BFC00B60, 6),
+           (BFC00B78, 2), (BFC00B80, 2), (BFC00B88, 2), (BFC00B90, 2), (BFC00B98, 2), (BFC00BA0, 4),
+           (BFC00BB0, 4), (BFC00BC0, 2), (BFC00BC8, 1), (BFC00BCC, 4), (BFC00BDC, 4), (BFC00BEC, 1),
+           (BFC00BF0, 6), (BFC00C08, 1), (BFC00C0C, 9))
+XL_BLOCK(BFC00894)
+  ADDIU(BFC00894, sp, sp, -112);
+  SW(BFC00898, ra, 104, sp);
+  SW(BFC0089C, s0, 80, sp);
+  SW(BFC008A0, s1, 84, sp);
+  SW(BFC008A4, s2, 88, sp);
+  SW(BFC008A8, s3, 92, sp);
+  SW(BFC008AC, s4, 96, sp);
+  SW(BFC008B0, s5, 100, sp);
+  MOVE(BFC008B4, s0, a0);
+  LI(BFC008B8, t2, 0xB0);
+  JALR(BFC008BC, ra, t2, LI(BFC008C0, t1, 0x50));
+XL_BLOCK(BFC008C4)
+  SRA(BFC008C4, t0, s0, 31);
+  SRL(BFC008C8, t0, t0, 28);
+  ADDU(BFC008CC, t0, s0, t0);
+  SRA(BFC008D0, s1, t0, 4);
+  SLL(BFC008D4, s2, s1, 7);
+  ADDIU(BFC008D8, s2, s2, bios_card_frame_buffer);
+  SLL(BFC008DC, t1, s1, 9);
+  SLL(BFC008E0, t2, s1, 5);
+  SUBU(BFC008E4, t1, t1, t2);
+  ADDIU(BFC008E8, s3, t1, bios_card_directory);
+  SLL(BFC008EC, t1, s1, 6);
+  SLL(BFC008F0, t2, s1, 4);
+  ADDU(BFC008F4, t1, t1, t2);
+  ADDIU(BFC008F8, s4, t1, bios_card_broken_sectors);
+  MOVE(BFC008FC, a0, s0);
+  MOVE(BFC00900, a1, zero);
+  MOVE(BFC00904, a2, s2);
+  LI(BFC00908, t2, 0xB0);
+  JALR(BFC0090C, ra, t2, LI(BFC00910, t1, 0x4F));
+XL_BLOCK(BFC00914)
+  BEQ(BFC00914, v0, zero, BFC00BC8, NOP(BFC00918));
+XL_BLOCK(BFC0091C)
+  JAL(BFC0091C, BFC07604, NOP(BFC00920));
+XL_BLOCK(BFC00924)
+  BEQ(BFC00924, v0, zero, BFC00BC8, NOP(BFC00928));
+XL_BLOCK(BFC0092C)  // "MC" decides; the header's check byte is not tested
+  LBU(BFC0092C, t0, 0, s2);
+  LBU(BFC00930, t1, 1, s2);
+  LI(BFC00934, t2, 0x4D);
+  BNE(BFC00938, t0, t2, BFC00948, LI(BFC0093C, t2, 0x43));
+XL_BLOCK(BFC00940)
+  BEQ(BFC00940, t1, t2, BFC00980, NOP(BFC00944));
+XL_BLOCK(BFC00948)
+  LW(BFC00948, t0, bios_card_auto_format, zero);
+  NOP(BFC0094C);
+  BEQ(BFC00950, t0, zero, BFC00BC8, NOP(BFC00954));
+XL_BLOCK(BFC00958)  // auto-format: the format's result is the load's
+  MOVE(BFC00958, a0, s0);
+  LW(BFC0095C, ra, 104, sp);
+  LW(BFC00960, s0, 80, sp);
+  LW(BFC00964, s1, 84, sp);
+  LW(BFC00968, s2, 88, sp);
+  LW(BFC0096C, s3, 92, sp);
+  LW(BFC00970, s4, 96, sp);
+  LW(BFC00974, s5, 100, sp);
+  J(BFC00978, BFC006C8, ADDIU(BFC0097C, sp, sp, 112));
+XL_BLOCK(BFC00980)  // the header copied to sector 63, unchecked
+  MOVE(BFC00980, a0, s0);
+  LI(BFC00984, t2, 0xB0);
+  JALR(BFC00988, ra, t2, LI(BFC0098C, t1, 0x50));
+XL_BLOCK(BFC00990)
+  MOVE(BFC00990, a0, s0);
+  LI(BFC00994, a1, 63);
+  MOVE(BFC00998, a2, s2);
+  LI(BFC0099C, t2, 0xB0);
+  JALR(BFC009A0, ra, t2, LI(BFC009A4, t1, 0x4E));
+XL_BLOCK(BFC009A8)
+  JAL(BFC009A8, BFC07604, MOVE(BFC009AC, s5, zero));
+XL_BLOCK(BFC009B0)  // each entry cleared, state 0xA0, size 0
+  SLL(BFC009B0, a0, s5, 5);
+  ADDU(BFC009B4, a0, s3, a0);
+  JAL(BFC009B8, BFC06084, LI(BFC009BC, a1, 32));
+XL_BLOCK(BFC009C0)
+  SLL(BFC009C0, t0, s5, 5);
+  ADDU(BFC009C4, t0, s3, t0);
+  LI(BFC009C8, t1, 0xA0);
+  SW(BFC009CC, t1, 0, t0);
+  SW(BFC009D0, zero, 4, t0);
+  ADDIU(BFC009D4, s5, s5, 1);
+  SLTI(BFC009D8, t0, s5, 15);
+  BNE(BFC009DC, t0, zero, BFC009B0, NOP(BFC009E0));
+XL_BLOCK(BFC009E4)
+  MOVE(BFC009E4, s5, zero);
+XL_BLOCK(BFC009E8)  // directory frame s5 + 1 into entry s5
+  MOVE(BFC009E8, a0, s0);
+  ADDIU(BFC009EC, a1, s5, 1);
+  MOVE(BFC009F0, a2, s2);
+  LI(BFC009F4, t2, 0xB0);
+  JALR(BFC009F8, ra, t2, LI(BFC009FC, t1, 0x4F));
+XL_BLOCK(BFC00A00)
+  BEQ(BFC00A00, v0, zero, BFC00BC8, NOP(BFC00A04));
+XL_BLOCK(BFC00A08)
+  JAL(BFC00A08, BFC07604, NOP(BFC00A0C));
+XL_BLOCK(BFC00A10)
+  BEQ(BFC00A10, v0, zero, BFC00BC8, NOP(BFC00A14));
+XL_BLOCK(BFC00A18)
+  JAL(BFC00A18, BFC003C4, MOVE(BFC00A1C, a0, s2));
+XL_BLOCK(BFC00A20)
+  BEQ(BFC00A20, v0, zero, BFC00BC8, SLL(BFC00A24, a0, s5, 5));
+XL_BLOCK(BFC00A28)
+  ADDU(BFC00A28, a0, s3, a0);
+  MOVE(BFC00A2C, a1, s2);
+  JAL(BFC00A30, BFC085D8, LI(BFC00A34, a2, 32));
+XL_BLOCK(BFC00A38)
+  ADDIU(BFC00A38, s5, s5, 1);
+  SLTI(BFC00A3C, t0, s5, 15);
+  BNE(BFC00A40, t0, zero, BFC009E8, NOP(BFC00A44));
+XL_BLOCK(BFC00A48)
+  MOVE(BFC00A48, s5, zero);
+XL_BLOCK(BFC00A4C)  // every entry's chain checked for conflicts
+  MOVE(BFC00A4C, a0, s1);
+  JAL(BFC00A50, BFC003F8, MOVE(BFC00A54, a1, s5));
+XL_BLOCK(BFC00A58)
+  ADDIU(BFC00A58, s5, s5, 1);
+  SLTI(BFC00A5C, t0, s5, 15);
+  BNE(BFC00A60, t0, zero, BFC00A4C, NOP(BFC00A64));
+XL_BLOCK(BFC00A68)  // reference counts from every first block, live or deleted
+  MOVE(BFC00A68, t0, zero);
+XL_BLOCK(BFC00A6C)
+  ADDU(BFC00A6C, t1, sp, t0);
+  SW(BFC00A70, zero, 16, t1);
+  ADDIU(BFC00A74, t0, t0, 4);
+  SLTI(BFC00A78, t1, t0, 60);
+  BNE(BFC00A7C, t1, zero, BFC00A6C, NOP(BFC00A80));
+XL_BLOCK(BFC00A84)
+  MOVE(BFC00A84, t0, zero);
+XL_BLOCK(BFC00A88)
+  SLL(BFC00A88, t1, t0, 5);
+  ADDU(BFC00A8C, t1, s3, t1);
+  LW(BFC00A90, t2, 0, t1);
+  LI(BFC00A94, t3, 0x51);
+  BEQ(BFC00A98, t2, t3, BFC00AA8, LI(BFC00A9C, t3, 0xA1));
+XL_BLOCK(BFC00AA0)
+  BNE(BFC00AA0, t2, t3, BFC00B0C, NOP(BFC00AA4));
+XL_BLOCK(BFC00AA8)
+  SLL(BFC00AA8, t2, t0, 2);
+  ADDU(BFC00AAC, t2, sp, t2);
+  LI(BFC00AB0, t3, 1);
+  SW(BFC00AB4, t3, 16, t2);
+  LW(BFC00AB8, t2, 4, t1);
+  LH(BFC00ABC, t4, 8, t1);
+  SRA(BFC00AC0, t3, t2, 31);
+  SRL(BFC00AC4, t3, t3, 19);
+  ADDU(BFC00AC8, t2, t2, t3);
+  SRA(BFC00ACC, t2, t2, 13);
+  ADDIU(BFC00AD0, t2, t2, -1);
+XL_BLOCK(BFC00AD4)  // blocks - 1 links followed, up to the chain's end
+  BLEZ(BFC00AD4, t2, BFC00B0C, SLTIU(BFC00AD8, t3, t4, 15));
+XL_BLOCK(BFC00ADC)
+  BEQ(BFC00ADC, t3, zero, BFC00B0C, SLL(BFC00AE0, t3, t4, 2));
+XL_BLOCK(BFC00AE4)
+  ADDU(BFC00AE4, t3, sp, t3);
+  LW(BFC00AE8, t5, 16, t3);
+  ADDIU(BFC00AEC, t2, t2, -1);
+  ADDIU(BFC00AF0, t5, t5, 1);
+  SW(BFC00AF4, t5, 16, t3);
+  SLL(BFC00AF8, t3, t4, 5);
+  ADDU(BFC00AFC, t3, s3, t3);
+  LH(BFC00B00, t4, 8, t3);
+  B(BFC00B04, BFC00AD4, NOP(BFC00B08));
+XL_BLOCK(BFC00B0C)
+  ADDIU(BFC00B0C, t0, t0, 1);
+  SLTI(BFC00B10, t1, t0, 15);
+  BNE(BFC00B14, t1, zero, BFC00A88, NOP(BFC00B18));
+XL_BLOCK(BFC00B1C)  // unreached entries freed, their names kept
+  MOVE(BFC00B1C, t0, zero);
+  LI(BFC00B20, t3, 0xA0);
+  LI(BFC00B24, t4, -1);
+XL_BLOCK(BFC00B28)
+  SLL(BFC00B28, t1, t0, 2);
+  ADDU(BFC00B2C, t1, sp, t1);
+  LW(BFC00B30, t1, 16, t1);
+  SLL(BFC00B34, t2, t0, 5);
+  BNE(BFC00B38, t1, zero, BFC00B4C, ADDU(BFC00B3C, t2, s3, t2));
+XL_BLOCK(BFC00B40)
+  SW(BFC00B40, zero, 4, t2);
+  SW(BFC00B44, t3, 0, t2);
+  SH(BFC00B48, t4, 8, t2);
+XL_BLOCK(BFC00B4C)
+  ADDIU(BFC00B4C, t0, t0, 1);
+  SLTI(BFC00B50, t1, t0, 15);
+  BNE(BFC00B54, t1, zero, BFC00B28, NOP(BFC00B58));
+XL_BLOCK(BFC00B5C)
+  MOVE(BFC00B5C, s5, zero);
+XL_BLOCK(BFC00B60)  // broken-sector frame 16 + s5 into slot s5
+  MOVE(BFC00B60, a0, s0);
+  ADDIU(BFC00B64, a1, s5, 16);
+  MOVE(BFC00B68, a2, s2);
+  LI(BFC00B6C, t2, 0xB0);
+  JALR(BFC00B70, ra, t2, LI(BFC00B74, t1, 0x4F));
+XL_BLOCK(BFC00B78)
+  BEQ(BFC00B78, v0, zero, BFC00BC8, NOP(BFC00B7C));
+XL_BLOCK(BFC00B80)
+  JAL(BFC00B80, BFC07604, NOP(BFC00B84));
+XL_BLOCK(BFC00B88)
+  BEQ(BFC00B88, v0, zero, BFC00BC8, NOP(BFC00B8C));
+XL_BLOCK(BFC00B90)
+  JAL(BFC00B90, BFC003C4, MOVE(BFC00B94, a0, s2));
+XL_BLOCK(BFC00B98)
+  BEQ(BFC00B98, v0, zero, BFC00BC8, SLL(BFC00B9C, a0, s5, 2));
+XL_BLOCK(BFC00BA0)
+  ADDU(BFC00BA0, a0, s4, a0);
+  MOVE(BFC00BA4, a1, s2);
+  JAL(BFC00BA8, BFC085D8, LI(BFC00BAC, a2, 4));
+XL_BLOCK(BFC00BB0)
+  ADDIU(BFC00BB0, s5, s5, 1);
+  SLTI(BFC00BB4, t0, s5, 20);
+  BNE(BFC00BB8, t0, zero, BFC00B60, NOP(BFC00BBC));
+XL_BLOCK(BFC00BC0)
+  B(BFC00BC0, BFC00C0C, LI(BFC00BC4, v0, 1));
+XL_BLOCK(BFC00BC8)  // failure: every entry zero, every slot free
+  MOVE(BFC00BC8, s5, zero);
+XL_BLOCK(BFC00BCC)
+  SLL(BFC00BCC, a0, s5, 5);
+  ADDU(BFC00BD0, a0, s3, a0);
+  JAL(BFC00BD4, BFC06084, LI(BFC00BD8, a1, 32));
+XL_BLOCK(BFC00BDC)
+  ADDIU(BFC00BDC, s5, s5, 1);
+  SLTI(BFC00BE0, t0, s5, 15);
+  BNE(BFC00BE4, t0, zero, BFC00BCC, MOVE(BFC00BE8, t0, zero));
+XL_BLOCK(BFC00BEC)
+  LI(BFC00BEC, t1, -1);
+XL_BLOCK(BFC00BF0)
+  ADDU(BFC00BF0, t2, s4, t0);
+  SW(BFC00BF4, t1, 0, t2);
+  ADDIU(BFC00BF8, t0, t0, 4);
+  SLTI(BFC00BFC, t2, t0, 80);
+  BNE(BFC00C00, t2, zero, BFC00BF0, NOP(BFC00C04));
+XL_BLOCK(BFC00C08)
+  MOVE(BFC00C08, v0, zero);
+XL_BLOCK(BFC00C0C)
+  LW(BFC00C0C, ra, 104, sp);
+  LW(BFC00C10, s0, 80, sp);
+  LW(BFC00C14, s1, 84, sp);
+  LW(BFC00C18, s2, 88, sp);
+  LW(BFC00C1C, s3, 92, sp);
+  LW(BFC00C20, s4, 96, sp);
+  LW(BFC00C24, s5, 100, sp);
+  JR(BFC00C28, ra, ADDIU(BFC00C2C, sp, sp, 112));
+XL_END
+
+// Layer initialisation: both ports idle, auto-format off, both caches free,
+// then both cards loaded.
+XL_BIOS_FN(1FC00C48, 7, (BFC00C64, 1), (BFC00C68, 3), (BFC00C74, 3), (BFC00C80, 12), (BFC00CB0, 2),
+           (BFC00CB8, 2), (BFC00CC0, 5))
+XL_BLOCK(BFC00C48)
+  ADDIU(BFC00C48, sp, sp, -24);
+  SW(BFC00C4C, ra, 20, sp);
+  SW(BFC00C50, s0, 16, sp);
+  SW(BFC00C54, zero, bios_card_op_state, zero);
+  SW(BFC00C58, zero, bios_card_op_state+4, zero);
+  JAL(BFC00C5C, BFC07578, SW(BFC00C60, zero, bios_card_auto_format, zero));
+XL_BLOCK(BFC00C64)
+  LI(BFC00C64, s0, bios_card_directory);
+XL_BLOCK(BFC00C68)  // entry s0 of port 0 and its twin 480 bytes on, of port 1
+  MOVE(BFC00C68, a0, s0);
+  JAL(BFC00C6C, BFC06084, LI(BFC00C70, a1, 32));
+XL_BLOCK(BFC00C74)
+  ADDIU(BFC00C74, a0, s0, 480);
+  JAL(BFC00C78, BFC06084, LI(BFC00C7C, a1, 32));
+XL_BLOCK(BFC00C80)
+  LI(BFC00C80, t0, 0xA0);
+  LI(BFC00C84, t1, -1);
+  SW(BFC00C88, t0, 0, s0);
+  SH(BFC00C8C, t1, 8, s0);
+  SW(BFC00C90, zero, 4, s0);
+  SW(BFC00C94, t0, 480, s0);
+  SH(BFC00C98, t1, 488, s0);
+  SW(BFC00C9C, zero, 484, s0);
+  ADDIU(BFC00CA0, s0, s0, 32);
+  SLTI(BFC00CA4, t0, s0, bios_card_directory+480);
+  BNE(BFC00CA8, t0, zero, BFC00C68, NOP(BFC00CAC));
+XL_BLOCK(BFC00CB0)
+  JAL(BFC00CB0, BFC00894, MOVE(BFC00CB4, a0, zero));
+XL_BLOCK(BFC00CB8)
+  JAL(BFC00CB8, BFC00894, LI(BFC00CBC, a0, 0x10));
+XL_BLOCK(BFC00CC0)
+  LW(BFC00CC0, ra, 20, sp);
+  LW(BFC00CC4, s0, 16, sp);
+  MOVE(BFC00CC8, v0, zero);
+  JR(BFC00CCC, ra, ADDIU(BFC00CD0, sp, sp, 24));
+XL_END

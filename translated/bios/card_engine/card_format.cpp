@@ -1,0 +1,124 @@
+// The format: the header, 15 free directory frames and 20 free
+// broken-sector frames, resetting the port's cache and list on the way.
+#include "translated/bios/card_engine/guest_bios_card_engine.h"
+#include "translated/kit/xl_kit.h"
+
+// Format: a0 = channel; 1 when every frame was written, 0 when a write was
+// refused or completed with a failure.
+XL_BIOS_FN(1FC006C8, 25, (BFC0072C, 4), (BFC0073C, 4), (BFC0074C, 6), (BFC00764, 2), (BFC0076C, 2),
+           (BFC00774, 2), (BFC0077C, 3), (BFC00788, 9), (BFC007AC, 2), (BFC007B4, 6), (BFC007CC, 2),
+           (BFC007D4, 2), (BFC007DC, 2), (BFC007E4, 3), (BFC007F0, 1), (BFC007F4, 6), (BFC0080C, 2),
+           (BFC00814, 6), (BFC0082C, 2), (BFC00834, 2), (BFC0083C, 2), (BFC00844, 3), (BFC00850, 2),
+           (BFC00858, 1), (BFC0085C, 8))
+XL_BLOCK(BFC006C8)
+  ADDIU(BFC006C8, sp, sp, -40);
+  SW(BFC006CC, ra, 36, sp);
+  SW(BFC006D0, s0, 16, sp);
+  SW(BFC006D4, s1, 20, sp);
+  SW(BFC006D8, s2, 24, sp);
+  SW(BFC006DC, s3, 28, sp);
+  SW(BFC006E0, s4, 32, sp);
+  MOVE(BFC006E4, s0, a0);
+  SRA(BFC006E8, t0, a0, 31);
+  SRL(BFC006EC, t0, t0, 28);
+  ADDU(BFC006F0, t0, a0, t0);
+  SRA(BFC006F4, t0, t0, 4);
+  SLL(BFC006F8, s1, t0, 7);
+  ADDIU(BFC006FC, s1, s1, bios_card_frame_buffer);
+  SLL(BFC00700, t1, t0, 9);
+  SLL(BFC00704, t2, t0, 5);
+  SUBU(BFC00708, t1, t1, t2);
+  ADDIU(BFC0070C, s2, t1, bios_card_directory);
+  SLL(BFC00710, t1, t0, 6);
+  SLL(BFC00714, t2, t0, 4);
+  ADDU(BFC00718, t1, t1, t2);
+  ADDIU(BFC0071C, s4, t1, bios_card_broken_sectors);
+  MOVE(BFC00720, a0, s1);
+  JAL(BFC00724, BFC06084, LI(BFC00728, a1, 128));
+XL_BLOCK(BFC0072C)  // the header frame: "MC" and its check byte
+  LI(BFC0072C, t0, 0x434D);
+  SH(BFC00730, t0, 0, s1);
+  JAL(BFC00734, BFC0039C, MOVE(BFC00738, a0, s1));
+XL_BLOCK(BFC0073C)
+  MOVE(BFC0073C, a0, s0);
+  LI(BFC00740, t2, 0xB0);
+  JALR(BFC00744, ra, t2, LI(BFC00748, t1, 0x50));
+XL_BLOCK(BFC0074C)
+  MOVE(BFC0074C, a0, s0);
+  MOVE(BFC00750, a1, zero);
+  MOVE(BFC00754, a2, s1);
+  LI(BFC00758, t2, 0xB0);
+  JALR(BFC0075C, ra, t2, LI(BFC00760, t1, 0x4E));
+XL_BLOCK(BFC00764)
+  BEQ(BFC00764, v0, zero, BFC0085C, NOP(BFC00768));
+XL_BLOCK(BFC0076C)
+  JAL(BFC0076C, BFC07604, NOP(BFC00770));
+XL_BLOCK(BFC00774)
+  BEQ(BFC00774, v0, zero, BFC0085C, MOVE(BFC00778, s3, zero));
+XL_BLOCK(BFC0077C)  // directory entry s3: free in the cache and on the card
+  MOVE(BFC0077C, a0, s2);
+  JAL(BFC00780, BFC06084, LI(BFC00784, a1, 32));
+XL_BLOCK(BFC00788)
+  LI(BFC00788, t0, 0xA0);
+  SW(BFC0078C, t0, 0, s2);
+  SW(BFC00790, zero, 4, s2);
+  LI(BFC00794, t0, -1);
+  SH(BFC00798, t0, 8, s2);
+  MOVE(BFC0079C, a0, s1);
+  MOVE(BFC007A0, a1, s2);
+  JAL(BFC007A4, BFC085D8, LI(BFC007A8, a2, 32));
+XL_BLOCK(BFC007AC)
+  JAL(BFC007AC, BFC0039C, MOVE(BFC007B0, a0, s1));
+XL_BLOCK(BFC007B4)
+  MOVE(BFC007B4, a0, s0);
+  ADDIU(BFC007B8, a1, s3, 1);
+  MOVE(BFC007BC, a2, s1);
+  LI(BFC007C0, t2, 0xB0);
+  JALR(BFC007C4, ra, t2, LI(BFC007C8, t1, 0x4E));
+XL_BLOCK(BFC007CC)
+  BEQ(BFC007CC, v0, zero, BFC0085C, NOP(BFC007D0));
+XL_BLOCK(BFC007D4)
+  JAL(BFC007D4, BFC0767C, NOP(BFC007D8));
+XL_BLOCK(BFC007DC)
+  BNE(BFC007DC, v0, zero, BFC00858, ADDIU(BFC007E0, s3, s3, 1));
+XL_BLOCK(BFC007E4)
+  SLTI(BFC007E4, t0, s3, 15);
+  BNE(BFC007E8, t0, zero, BFC0077C, ADDIU(BFC007EC, s2, s2, 32));
+XL_BLOCK(BFC007F0)
+  MOVE(BFC007F0, s3, zero);
+XL_BLOCK(BFC007F4)  // broken-sector slot s3: free in the list and on the card
+  LI(BFC007F4, t0, -1);
+  SW(BFC007F8, t0, 0, s4);
+  MOVE(BFC007FC, a0, s1);
+  MOVE(BFC00800, a1, s4);
+  JAL(BFC00804, BFC085D8, LI(BFC00808, a2, 4));
+XL_BLOCK(BFC0080C)
+  JAL(BFC0080C, BFC0039C, MOVE(BFC00810, a0, s1));
+XL_BLOCK(BFC00814)
+  MOVE(BFC00814, a0, s0);
+  ADDIU(BFC00818, a1, s3, 16);
+  MOVE(BFC0081C, a2, s1);
+  LI(BFC00820, t2, 0xB0);
+  JALR(BFC00824, ra, t2, LI(BFC00828, t1, 0x4E));
+XL_BLOCK(BFC0082C)
+  BEQ(BFC0082C, v0, zero, BFC0085C, NOP(BFC00830));
+XL_BLOCK(BFC00834)
+  JAL(BFC00834, BFC0767C, NOP(BFC00838));
+XL_BLOCK(BFC0083C)
+  BNE(BFC0083C, v0, zero, BFC00858, ADDIU(BFC00840, s3, s3, 1));
+XL_BLOCK(BFC00844)
+  SLTI(BFC00844, t0, s3, 20);
+  BNE(BFC00848, t0, zero, BFC007F4, ADDIU(BFC0084C, s4, s4, 4));
+XL_BLOCK(BFC00850)
+  B(BFC00850, BFC0085C, LI(BFC00854, v0, 1));
+XL_BLOCK(BFC00858)  // a failed completion
+  MOVE(BFC00858, v0, zero);
+XL_BLOCK(BFC0085C)
+  LW(BFC0085C, ra, 36, sp);
+  LW(BFC00860, s0, 16, sp);
+  LW(BFC00864, s1, 20, sp);
+  LW(BFC00868, s2, 24, sp);
+  LW(BFC0086C, s3, 28, sp);
+  LW(BFC00870, s4, 32, sp);
+  JR(BFC00874, ra, ADDIU(BFC00878, sp, sp, 40));
+XL_END

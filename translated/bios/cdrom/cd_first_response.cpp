@@ -1,0 +1,273 @@
+// The first response of the CD-ROM controller: the acknowledgement of a
+// command, which writes the next command of a multi-step operation (the
+// seek after a set location, the read after its set mode), records a read's
+// acknowledgement, or runs the case the image's table names for the state.
+#include "translated/bios/cdrom/guest_bios_cdrom.h"
+#include "translated/kit/xl_kit.h"
+
+// The first response by state: 1-0x19 through the image's case table with
+// a1 = the status byte and v1 = 0; the read kinds 0xE6-0xFE by a bit mask
+// (a read's own acknowledgement sets the read-acknowledged flag, the set
+// mode of a read writes the read command, a set location writes the seek
+// 0x15 with state 0x15); idle delivers 0x200; the rest returns. The
+// blocks for states 0x10, 0x11, 0x50 and 0xE2 the driver never stores.
+XL_BIOS_FN(00000DF0, 5, (BFC1EDD8, 2), (BFC1EDE0, 4), (BFC1EDF0, 2), (BFC1EDF8, 4), (BFC1EE08, 7), (BFC1EE24, 4), (BFC1EE34, 12), (BFC1EE64, 7), (BFC1EE80, 4), (BFC1EE90, 2), (BFC1EE98, 2), (BFC1EEA0, 3), (BFC1EEAC, 2), (BFC1EEB4, 3), (BFC1EEC0, 2), (BFC1EEC8, 1), (BFC1EECC, 2))
+XL_BLOCK(00000DF0)
+  LUI(00000DF0, v1, 0);
+  LW(00000DF4, v0, bios_cd_state, v1);
+  LI(00000DF8, a0, 0x10);
+  BEQ(00000DFC, v0, a0, 00000E50, LI(00000E00, a0, 0x11));
+XL_BLOCK(00000E04)
+  BEQ(00000E04, v0, a0, 00000E60, LUI(00000E08, a0, 0x1F80));
+XL_BLOCK(00000E0C)
+  SLTIU(00000E0C, a2, v0, 0x1A);
+  LBU(00000E10, a1, bios_io_cd_response, a0);
+  BEQ(00000E14, a2, zero, 00000ECC, LI(00000E18, a3, 1));
+XL_BLOCK(00000E1C)
+  BEQ(00000E1C, v0, zero, 00000C00, ADDIU(00000E20, v0, v0, -1));
+XL_BLOCK(00000E24)
+  SLTIU(00000E24, a2, v0, 0x19);
+  SLL(00000E28, v0, v0, 2);
+  BEQ(00000E2C, a2, zero, 00000C00, LUI(00000E30, a0, 0xBFC1));
+XL_BLOCK(00000E34)         // the case table in the image
+  ADDIU(00000E34, a0, a0, -0x5F7C);
+  ADDU(00000E38, a0, a0, v0);
+  LW(00000E3C, v0, 0, a0);
+  NOP(00000E40);
+  NOP(00000E44);
+  JR(00000E48, v0, NOP(00000E4C));
+XL_BLOCK(00000E50)
+  NOP(00000E50);
+  NOP(00000E54);
+  J(00000E58, 00000C00, NOP(00000E5C));
+XL_BLOCK(00000E60)
+  NOP(00000E60);
+  NOP(00000E64);
+  NOP(00000E68);
+  NOP(00000E6C);
+  NOP(00000E70);
+  NOP(00000E74);
+  NOP(00000E78);
+  NOP(00000E7C);
+  NOP(00000E80);
+  NOP(00000E84);
+  J(00000E88, 00000C00, NOP(00000E8C));
+XL_BLOCK(00000E90)
+  ORI(00000E90, a2, a2, 0x0021);
+  ADDIU(00000E94, t0, v0, -0xE6);
+  LI(00000E98, a1, 1);
+  SLLV(00000E9C, a1, a1, t0);
+  AND(00000EA0, a2, a1, a2);
+  BNE(00000EA4, a2, zero, 000010B8, LUI(00000EA8, a2, 0x0100));
+XL_BLOCK(00000EAC)
+  ORI(00000EAC, a2, a2, 0x0100);
+  AND(00000EB0, a2, a1, a2);
+  BNE(00000EB4, a2, zero, 000010C4, LI(00000EB8, a2, 0xF2));
+XL_BLOCK(00000EBC)
+  BNE(00000EBC, v0, a2, 00000C00, NOP(00000EC0));
+XL_BLOCK(00000EC4)         // seek after a set location
+  J(00000EC4, 00000EF8, LI(00000EC8, v0, 0x15));
+XL_BLOCK(00000ECC)
+  SLTIU(00000ECC, a2, v0, 0xFF);
+  BEQ(00000ED0, a2, zero, 00000F0C, SLTIU(00000ED4, a2, v0, 0xE6));
+XL_BLOCK(00000ED8)
+  BEQ(00000ED8, a2, zero, 00000E90, LUI(00000EDC, a2, 0x0021));
+XL_BLOCK(00000EE0)
+  LI(00000EE0, a2, 0x50);
+  BEQ(00000EE4, v0, a2, 000010A8, LI(00000EE8, a2, 0xE2));
+XL_BLOCK(00000EEC)
+  BNE(00000EEC, v0, a2, 00000C00, NOP(00000EF0));
+XL_BLOCK(00000EF4)
+  LI(00000EF4, v0, 0x16);
+XL_BLOCK(00000EF8)
+  SW(00000EF8, v0, bios_cd_state, v1);
+  LUI(00000EFC, a0, 0x1F80);
+  XL_FALLS_INTO(00000F00);
+XL_END
+
+// The command write's last steps (the command is the new state code, no
+// parameter), and the tests of the states from 0xFF up.
+XL_BIOS_FN(00000F00, 3, (BFC1EEE0, 1))
+XL_BLOCK(00000F00)
+  SB(00000F00, zero, bios_io_cd_index, a0);
+  J(00000F04, 00000D74, LW(00000F08, v0, bios_cd_state, v1));
+XL_BLOCK(00000F0C)
+  LI(00000F0C, v1, 0xF14);
+  XL_FALLS_INTO(00000F10);
+XL_END
+
+XL_BIOS_FN(00000F10, 2, (BFC1EEEC, 2), (BFC1EEF4, 2))
+XL_BLOCK(00000F10)
+  BEQ(00000F10, v0, v1, 0000111C, ORI(00000F14, v1, zero, 0xFFFF));
+XL_BLOCK(00000F18)         // idle
+  BEQ(00000F18, v0, v1, 00000BE4, LI(00000F1C, t1, 7));
+XL_BLOCK(00000F20)
+  J(00000F20, 00000C00, NOP(00000F24));
+XL_END
+
+// Entries the driver's states never reach (its track-table reading): each
+// returns through the case exit.
+XL_BIOS_FN(00000F28, 2)
+XL_BLOCK(00000F28)
+  J(00000F28, 00000C00, NOP(00000F2C));
+XL_END
+
+// First-response case bodies the case table may name. Acknowledged: specifier
+// 0x20, the state left as it is.
+XL_BIOS_FN(00000F30, 4)
+XL_BLOCK(00000F30)
+  LUI(00000F30, v0, 0);
+  LI(00000F34, v1, 1);
+  J(00000F38, 00000D10, SW(00000F3C, v1, bios_cd_read_acked, v0));
+XL_END
+
+// Get status: the status byte to the result pointer, idle, specifier 0x20.
+XL_BIOS_FN(00000F40, 4)
+XL_BLOCK(00000F40)
+  LUI(00000F40, v0, 0);
+  LW(00000F44, v0, bios_cd_status_pointer, v0);
+  J(00000F48, 00000D08, SB(00000F4C, a1, 0, v0));
+XL_END
+
+// The parked state made current, specifier 0x20, through the helper.
+XL_BIOS_FN(00000F50, 2, (BFC1EF2C, 2))
+XL_BLOCK(00000F50)
+  JAL(00000F50, 00000948, NOP(00000F54));
+XL_BLOCK(00000F58)
+  J(00000F58, 00000C00, NOP(00000F5C));
+XL_END
+
+XL_BIOS_FN(00000F60, 2)
+XL_BLOCK(00000F60)
+  J(00000F60, 00000C00, NOP(00000F64));
+XL_END
+
+XL_BIOS_FN(00000FF0, 2)
+XL_BLOCK(00000FF0)
+  J(00000FF0, 00000C00, NOP(00000FF4));
+XL_END
+
+XL_BIOS_FN(00000FF8, 2)
+XL_BLOCK(00000FF8)
+  J(00000FF8, 00000C00, NOP(00000FFC));
+XL_END
+
+XL_BIOS_FN(00001000, 1)
+XL_BLOCK(00001000)
+  NOP(00001000);
+  XL_FALLS_INTO(00001004);
+XL_END
+
+XL_BIOS_FN(00001004, 1)
+XL_BLOCK(00001004)
+  NOP(00001004);
+  XL_FALLS_INTO(00001008);
+XL_END
+
+XL_BIOS_FN(00001008, 2)
+XL_BLOCK(00001008)
+  J(00001008, 00000C00, NOP(0000100C));
+XL_END
+
+XL_BIOS_FN(00001010, 2)
+XL_BLOCK(00001010)
+  J(00001010, 00000C00, NOP(00001014));
+XL_END
+
+XL_BIOS_FN(00001018, 1)
+XL_BLOCK(00001018)
+  NOP(00001018);
+  XL_FALLS_INTO(0000101C);
+XL_END
+
+XL_BIOS_FN(0000101C, 1)
+XL_BLOCK(0000101C)
+  NOP(0000101C);
+  XL_FALLS_INTO(00001020);
+XL_END
+
+XL_BIOS_FN(00001020, 2)
+XL_BLOCK(00001020)
+  J(00001020, 00000C00, NOP(00001024));
+XL_END
+
+XL_BIOS_FN(00001030, 2)
+XL_BLOCK(00001030)
+  J(00001030, 00000C00, NOP(00001034));
+XL_END
+
+XL_BIOS_FN(0000103C, 1)
+XL_BLOCK(0000103C)
+  NOP(0000103C);
+  XL_FALLS_INTO(00001040);
+XL_END
+
+XL_BIOS_FN(00001040, 2)
+XL_BLOCK(00001040)
+  J(00001040, 00000C00, NOP(00001044));
+XL_END
+
+// The read's acknowledgement (0x10B8) and the read start (0x10C4): the
+// read command 0x06, or 0x1B with mode bit 0x100, and its state. The
+// blocks before 0x10B8 serve a state the driver never stores and return.
+XL_BIOS_FN(00001060, 3, (BFC1F040, 1), (BFC1F044, 2), (BFC1F04C, 2), (BFC1F054, 10), (BFC1F07C, 2), (BFC1F084, 2), (BFC1F08C, 3), (BFC1F098, 7), (BFC1F0B4, 2), (BFC1F0BC, 1), (BFC1F0C0, 1))
+XL_BLOCK(00001060)
+  NOP(00001060);
+  J(00001064, 00000C00, NOP(00001068));
+XL_BLOCK(0000106C)
+  NOP(0000106C);
+XL_BLOCK(00001070)
+  J(00001070, 00000C00, NOP(00001074));
+XL_BLOCK(00001078)
+  J(00001078, 00000C00, NOP(0000107C));
+XL_BLOCK(00001080)
+  NOP(00001080);
+  NOP(00001084);
+  NOP(00001088);
+  NOP(0000108C);
+  NOP(00001090);
+  NOP(00001094);
+  NOP(00001098);
+  NOP(0000109C);
+  J(000010A0, 00000C00, NOP(000010A4));
+XL_BLOCK(000010A8)
+  J(000010A8, 00000C00, NOP(000010AC));
+XL_BLOCK(000010B0)
+  J(000010B0, 00000C00, NOP(000010B4));
+XL_BLOCK(000010B8)
+  LUI(000010B8, v0, 0);
+  J(000010BC, 00000C00, SW(000010C0, a3, bios_cd_read_acked, v0));
+XL_BLOCK(000010C4)
+  SB(000010C4, zero, bios_io_cd_index, a0);
+  LUI(000010C8, v0, 0);
+  LW(000010CC, v0, bios_cd_mode, v0);
+  LW(000010D0, a0, bios_cd_state, v1);
+  ANDI(000010D4, v0, v0, 0x100);
+  BNE(000010D8, v0, zero, 00001100, LI(000010DC, a1, 0xFE));
+XL_BLOCK(000010E0)
+  BNE(000010E0, a0, a1, 000010EC, LI(000010E4, v0, 0xE6));
+XL_BLOCK(000010E8)
+  LI(000010E8, v0, 0xF6);
+XL_BLOCK(000010EC)
+  SW(000010EC, v0, bios_cd_state, v1);
+  XL_FALLS_INTO(000010F0);
+XL_END
+
+XL_BIOS_FN(000010F0, 2, (BFC1F0CC, 2), (BFC1F0D4, 2), (BFC1F0DC, 1), (BFC1F0E0, 4), (BFC1F0F0, 3))
+XL_BLOCK(000010F0)
+  LUI(000010F0, v0, 0x1F80);
+  LI(000010F4, v1, 6);
+XL_BLOCK(000010F8)
+  J(000010F8, 00000C00, SB(000010FC, v1, bios_io_cd_command, v0));
+XL_BLOCK(00001100)
+  BNE(00001100, a0, a1, 0000110C, LI(00001104, v0, 0xEB));
+XL_BLOCK(00001108)
+  LI(00001108, v0, 0xFB);
+XL_BLOCK(0000110C)
+  SW(0000110C, v0, bios_cd_state, v1);
+  LUI(00001110, v0, 0x1F80);
+  J(00001114, 000010F8, LI(00001118, v1, 0x1B));
+XL_BLOCK(0000111C)
+  NOP(0000111C);
+  J(00001120, 00000C00, NOP(00001124));
+XL_END

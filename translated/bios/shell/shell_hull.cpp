@@ -1,0 +1,332 @@
+// The shell's convex outline: a Graham scan over at most eight screen
+// points. Every test works on coordinates shifted right by 17 (pixels).
+#include "translated/bios/shell/guest_bios_shell.h"
+#include "translated/kit/xl_kit.h"
+
+// The sign of (x2 - x1)(y1 - y0) - (x1 - x0)(y2 - y1), low product words.
+// Only a0-a3, v0, v1, HI and LO change: callers keep t0-t6 across it.
+XL_BIOS_FN(1FC0BC24, 19, (BFC0BC70, 2), (BFC0BC78, 1), (BFC0BC7C, 2))
+XL_BLOCK(80031724)
+  LW(80031724, v0, 16, sp);
+  LW(80031728, v1, 20, sp);
+  SRA(8003172C, a0, a0, 17);
+  SRA(80031730, a1, a1, 17);
+  SRA(80031734, a2, a2, 17);
+  SRA(80031738, a3, a3, 17);
+  SRA(8003173C, v0, v0, 17);
+  SRA(80031740, v1, v1, 17);
+  SUBU(80031744, v0, v0, a2);
+  SUBU(80031748, a1, a3, a1);
+  MULT(8003174C, v0, a1);
+  SUBU(80031750, a0, a2, a0);
+  SUBU(80031754, v1, v1, a3);
+  MFLO(80031758, v0);
+  MULT(8003175C, a0, v1);
+  MFLO(80031760, v1);
+  SUBU(80031764, a0, v0, v1);
+  BEQ(80031768, v0, v1, 8003177C, MOVE(8003176C, v0, zero));
+XL_BLOCK(80031770)
+  BGTZ(80031770, a0, 8003177C, LI(80031774, v0, 1));
+XL_BLOCK(80031778)
+  LI(80031778, v0, -1);
+XL_BLOCK(8003177C)
+  JR(8003177C, ra, NOP(80031780));
+XL_END
+
+// Points A (a0) and B (a1) about the pivot whose address the hull left:
+// by orientation, then the nearer first. Leaves t4-t9 and s0-s7 alone.
+XL_BIOS_FN(1FC0BC88, 2, (BFC0BC90, 2), (BFC0BC98, 15), (BFC0BCD4, 2), (BFC0BCDC, 29), (BFC0BD50, 1),
+           (BFC0BD54, 4))
+XL_BLOCK(80031788)
+  BNE(80031788, a0, a1, 80031798, NOP(8003178C));
+XL_BLOCK(80031790)
+  JR(80031790, ra, MOVE(80031794, v0, zero));
+XL_BLOCK(80031798)
+  ADDIU(80031798, sp, sp, -32);
+  SW(8003179C, ra, 28, sp);
+  MOVE(800317A0, t0, a0);
+  MOVE(800317A4, t1, a1);
+  LUI(800317A8, v0, shell_hull_pivot >> 16);
+  LW(800317AC, t2, (s16)(shell_hull_pivot & 0xFFFF), v0);
+  LW(800317B0, v0, 0, a1);
+  LW(800317B4, v1, 4, a1);
+  LW(800317B8, a0, 0, t2);
+  SW(800317BC, v0, 16, sp);
+  SW(800317C0, v1, 20, sp);
+  LW(800317C4, a1, 4, t2);
+  LW(800317C8, a2, 0, t0);
+  JAL(800317CC, 80031724, LW(800317D0, a3, 4, t0));
+XL_BLOCK(800317D4)
+  BNE(800317D4, v0, zero, 80031854, NOP(800317D8));
+XL_BLOCK(800317DC) // on one ray: the squared distances from the pivot
+  LW(800317DC, a0, 0, t2);
+  LW(800317E0, a1, 4, t2);
+  LW(800317E4, a2, 0, t0);
+  LW(800317E8, a3, 4, t0);
+  SRA(800317EC, a0, a0, 17);
+  SRA(800317F0, a1, a1, 17);
+  SRA(800317F4, a2, a2, 17);
+  SRA(800317F8, a3, a3, 17);
+  SUBU(800317FC, a2, a0, a2);
+  SUBU(80031800, a3, a1, a3);
+  MULT(80031804, a2, a2);
+  MFLO(80031808, t3);
+  MULT(8003180C, a3, a3);
+  MFLO(80031810, v0);
+  ADDU(80031814, t3, t3, v0);
+  LW(80031818, a2, 0, t1);
+  LW(8003181C, a3, 4, t1);
+  SRA(80031820, a2, a2, 17);
+  SRA(80031824, a3, a3, 17);
+  SUBU(80031828, a2, a0, a2);
+  SUBU(8003182C, a3, a1, a3);
+  MULT(80031830, a2, a2);
+  MFLO(80031834, v1);
+  MULT(80031838, a3, a3);
+  MFLO(8003183C, v0);
+  ADDU(80031840, v1, v1, v0);
+  SLT(80031844, v1, v1, t3);
+  BNE(80031848, v1, zero, 80031854, LI(8003184C, v0, 1));
+XL_BLOCK(80031850)
+  LI(80031850, v0, -1);
+XL_BLOCK(80031854)
+  LW(80031854, ra, 28, sp);
+  ADDIU(80031858, sp, sp, 32);
+  JR(8003185C, ra, NOP(80031860));
+XL_END
+
+// Quicksort of a1 points at a0 about the middle one, recursing into the
+// smaller part. s0 the base, s1 the count; t4 = i, t5 = j, t6 = the pivot's
+// index (each scan steps before it compares); s2, s3 the parts.
+XL_BIOS_FN(1FC0BD6C, 8, (BFC0BD8C, 3), (BFC0BD98, 4), (BFC0BDA8, 6), (BFC0BDC0, 3), (BFC0BDCC, 6),
+           (BFC0BDE4, 3), (BFC0BDF0, 3), (BFC0BDFC, 13), (BFC0BE30, 2), (BFC0BE38, 2), (BFC0BE40, 2),
+           (BFC0BE48, 5), (BFC0BE5C, 2), (BFC0BE64, 4), (BFC0BE74, 4), (BFC0BE84, 2), (BFC0BE8C, 7))
+XL_BLOCK(8003186C)
+  ADDIU(8003186C, sp, sp, -40);
+  SW(80031870, ra, 36, sp);
+  SW(80031874, s3, 28, sp);
+  SW(80031878, s2, 24, sp);
+  SW(8003187C, s1, 20, sp);
+  SW(80031880, s0, 16, sp);
+  MOVE(80031884, s0, a0);
+  MOVE(80031888, s1, a1);
+XL_BLOCK(8003188C)
+  SLTIU(8003188C, v0, s1, 2);
+  BNE(80031890, v0, zero, 8003198C, NOP(80031894));
+XL_BLOCK(80031898)
+  MOVE(80031898, t5, s1);
+  ADDIU(8003189C, t6, s1, -1);
+  SRL(800318A0, t6, t6, 1);
+  LI(800318A4, t4, -1);
+XL_BLOCK(800318A8)
+  ADDIU(800318A8, t4, t4, 1);
+  SLL(800318AC, a0, t6, 3);
+  ADDU(800318B0, a0, s0, a0);
+  SLL(800318B4, a1, t4, 3);
+  JAL(800318B8, 80031788, ADDU(800318BC, a1, s0, a1));
+XL_BLOCK(800318C0)
+  LI(800318C0, v1, 1);
+  BEQ(800318C4, v0, v1, 800318A8, NOP(800318C8));
+XL_BLOCK(800318CC)
+  ADDIU(800318CC, t5, t5, -1);
+  SLL(800318D0, a0, t6, 3);
+  ADDU(800318D4, a0, s0, a0);
+  SLL(800318D8, a1, t5, 3);
+  JAL(800318DC, 80031788, ADDU(800318E0, a1, s0, a1));
+XL_BLOCK(800318E4)
+  LI(800318E4, v1, -1);
+  BEQ(800318E8, v0, v1, 800318CC, NOP(800318EC));
+XL_BLOCK(800318F0)
+  SLTU(800318F0, v0, t4, t5);
+  BEQ(800318F4, v0, zero, 80031948, SLL(800318F8, t7, t4, 3));
+XL_BLOCK(800318FC)
+  ADDU(800318FC, t7, s0, t7);
+  SLL(80031900, t8, t5, 3);
+  ADDU(80031904, t8, s0, t8);
+  LW(80031908, v0, 0, t7);
+  LW(8003190C, v1, 4, t7);
+  LW(80031910, a0, 0, t8);
+  LW(80031914, a1, 4, t8);
+  SW(80031918, v0, 0, t8);
+  SW(8003191C, v1, 4, t8);
+  SW(80031920, a0, 0, t7);
+  SW(80031924, a1, 4, t7);
+  BNE(80031928, t4, t6, 80031938, NOP(8003192C));
+XL_BLOCK(80031930)
+  B(80031930, 800318A8, MOVE(80031934, t6, t5));
+XL_BLOCK(80031938)
+  BNE(80031938, t5, t6, 800318A8, NOP(8003193C));
+XL_BLOCK(80031940)
+  B(80031940, 800318A8, MOVE(80031944, t6, t4));
+XL_BLOCK(80031948)
+  ADDIU(80031948, s2, t5, 1);
+  SUBU(8003194C, s3, s1, s2);
+  SLTU(80031950, v0, s2, s3);
+  BEQ(80031954, v0, zero, 80031974, MOVE(80031958, a0, s0));
+XL_BLOCK(8003195C)
+  JAL(8003195C, 8003186C, MOVE(80031960, a1, s2));
+XL_BLOCK(80031964)
+  SLL(80031964, v0, s2, 3);
+  ADDU(80031968, s0, s0, v0);
+  B(8003196C, 80031898, MOVE(80031970, s1, s3));
+XL_BLOCK(80031974)
+  SLL(80031974, a0, s2, 3);
+  ADDU(80031978, a0, s0, a0);
+  JAL(8003197C, 8003186C, MOVE(80031980, a1, s3));
+XL_BLOCK(80031984)
+  B(80031984, 8003188C, MOVE(80031988, s1, s2));
+XL_BLOCK(8003198C)
+  LW(8003198C, ra, 36, sp);
+  LW(80031990, s3, 28, sp);
+  LW(80031994, s2, 24, sp);
+  LW(80031998, s1, 20, sp);
+  LW(8003199C, s0, 16, sp);
+  JR(800319A0, ra, ADDIU(800319A4, sp, sp, 40));
+XL_END
+
+// The hull of a1 points at a0: the lowest point first, the rest sorted
+// about it, points on one ray reduced to the farthest, then the stack
+// walk into the area 64 bytes on. Returns the count; below 3 the area is
+// not written.
+XL_BIOS_FN(1FC0BEAC, 11, (BFC0BED8, 3), (BFC0BEE4, 6), (BFC0BEFC, 2), (BFC0BF04, 6), (BFC0BF1C, 1),
+           (BFC0BF20, 3), (BFC0BF2C, 11), (BFC0BF58, 2), (BFC0BF60, 2), (BFC0BF68, 3), (BFC0BF74, 2),
+           (BFC0BF7C, 10), (BFC0BFA4, 2), (BFC0BFAC, 9), (BFC0BFD0, 2), (BFC0BFD8, 3), (BFC0BFE4, 15),
+           (BFC0C020, 3), (BFC0C02C, 1), (BFC0C030, 11), (BFC0C05C, 3), (BFC0C068, 2), (BFC0C070, 9),
+           (BFC0C094, 1), (BFC0C098, 5))
+XL_BLOCK(800319AC)
+  ADDIU(800319AC, sp, sp, -40);
+  SW(800319B0, ra, 36, sp);
+  SW(800319B4, s1, 28, sp);
+  SW(800319B8, s0, 24, sp);
+  MOVE(800319BC, s0, a0);
+  MOVE(800319C0, s1, a1);
+  LUI(800319C4, v0, shell_hull_pivot >> 16);
+  SW(800319C8, a0, (s16)(shell_hull_pivot & 0xFFFF), v0);
+  MOVE(800319CC, t0, a0);
+  LI(800319D0, t1, 1);
+  ADDIU(800319D4, t2, a0, 8);
+XL_BLOCK(800319D8) // t0 the lowest so far, the first of equals
+  SLT(800319D8, v0, t1, s1);
+  BEQ(800319DC, v0, zero, 80031A2C, NOP(800319E0));
+XL_BLOCK(800319E4)
+  LW(800319E4, v0, 4, t2);
+  LW(800319E8, v1, 4, t0);
+  NOP(800319EC);
+  SLT(800319F0, a0, v0, v1);
+  BNE(800319F4, a0, zero, 80031A1C, NOP(800319F8));
+XL_BLOCK(800319FC)
+  BNE(800319FC, v0, v1, 80031A20, NOP(80031A00));
+XL_BLOCK(80031A04)
+  LW(80031A04, v0, 0, t2);
+  LW(80031A08, v1, 0, t0);
+  NOP(80031A0C);
+  SLT(80031A10, a0, v0, v1);
+  BEQ(80031A14, a0, zero, 80031A20, NOP(80031A18));
+XL_BLOCK(80031A1C)
+  MOVE(80031A1C, t0, t2);
+XL_BLOCK(80031A20)
+  ADDIU(80031A20, t1, t1, 1);
+  B(80031A24, 800319D8, ADDIU(80031A28, t2, t2, 8));
+XL_BLOCK(80031A2C)
+  LW(80031A2C, v0, 0, t0);
+  LW(80031A30, v1, 4, t0);
+  LW(80031A34, a0, 0, s0);
+  LW(80031A38, a1, 4, s0);
+  SW(80031A3C, v0, 0, s0);
+  SW(80031A40, v1, 4, s0);
+  SW(80031A44, a0, 0, t0);
+  SW(80031A48, a1, 4, t0);
+  SLTI(80031A4C, v0, s1, 2);
+  BNE(80031A50, v0, zero, 80031A60, ADDIU(80031A54, a0, s0, 8));
+XL_BLOCK(80031A58)
+  JAL(80031A58, 8003186C, ADDIU(80031A5C, a1, s1, -1));
+XL_BLOCK(80031A60) // t0 = i, t1 = the points kept so far
+  LI(80031A60, t0, 1);
+  LI(80031A64, t1, 1);
+XL_BLOCK(80031A68)
+  SLT(80031A68, v0, t0, s1);
+  BEQ(80031A6C, v0, zero, 80031AD8, ADDIU(80031A70, v1, s1, -1));
+XL_BLOCK(80031A74)
+  BEQ(80031A74, t0, v1, 80031AAC, SLL(80031A78, t2, t0, 3));
+XL_BLOCK(80031A7C)
+  ADDU(80031A7C, t2, s0, t2);
+  LW(80031A80, v0, 8, t2);
+  LW(80031A84, v1, 12, t2);
+  SW(80031A88, v0, 16, sp);
+  SW(80031A8C, v1, 20, sp);
+  LW(80031A90, a0, 0, s0);
+  LW(80031A94, a1, 4, s0);
+  LW(80031A98, a2, 0, t2);
+  JAL(80031A9C, 80031724, LW(80031AA0, a3, 4, t2));
+XL_BLOCK(80031AA4)
+  BEQ(80031AA4, v0, zero, 80031AD0, NOP(80031AA8));
+XL_BLOCK(80031AAC)
+  SLL(80031AAC, t2, t0, 3);
+  ADDU(80031AB0, t2, s0, t2);
+  LW(80031AB4, v0, 0, t2);
+  LW(80031AB8, v1, 4, t2);
+  SLL(80031ABC, t3, t1, 3);
+  ADDU(80031AC0, t3, s0, t3);
+  SW(80031AC4, v0, 0, t3);
+  SW(80031AC8, v1, 4, t3);
+  ADDIU(80031ACC, t1, t1, 1);
+XL_BLOCK(80031AD0)
+  B(80031AD0, 80031A68, ADDIU(80031AD4, t0, t0, 1));
+XL_BLOCK(80031AD8)
+  SLTI(80031AD8, v0, t1, 3);
+  BNE(80031ADC, v0, zero, 80031B98, MOVE(80031AE0, v0, t1));
+XL_BLOCK(80031AE4)
+  ADDIU(80031AE4, t4, s0, 64);
+  LW(80031AE8, v0, 0, s0);
+  LW(80031AEC, v1, 4, s0);
+  SW(80031AF0, v0, 0, t4);
+  SW(80031AF4, v1, 4, t4);
+  LW(80031AF8, v0, 8, s0);
+  LW(80031AFC, v1, 12, s0);
+  SW(80031B00, v0, 8, t4);
+  SW(80031B04, v1, 12, t4);
+  LW(80031B08, v0, 16, s0);
+  LW(80031B0C, v1, 20, s0);
+  SW(80031B10, v0, 16, t4);
+  SW(80031B14, v1, 20, t4);
+  LI(80031B18, t5, 2);
+  LI(80031B1C, t0, 3);
+XL_BLOCK(80031B20) // t5 = the stack's top, t2 the point being placed
+  SLT(80031B20, v0, t0, t1);
+  BEQ(80031B24, v0, zero, 80031B94, SLL(80031B28, t2, t0, 3));
+XL_BLOCK(80031B2C)
+  ADDU(80031B2C, t2, s0, t2);
+XL_BLOCK(80031B30)
+  SLL(80031B30, t3, t5, 3);
+  ADDU(80031B34, t3, t4, t3);
+  LW(80031B38, v0, 0, t2);
+  LW(80031B3C, v1, 4, t2);
+  SW(80031B40, v0, 16, sp);
+  SW(80031B44, v1, 20, sp);
+  LW(80031B48, a0, -8, t3);
+  LW(80031B4C, a1, -4, t3);
+  LW(80031B50, a2, 0, t3);
+  JAL(80031B54, 80031724, LW(80031B58, a3, 4, t3));
+XL_BLOCK(80031B5C)
+  LI(80031B5C, v1, -1);
+  BEQ(80031B60, v0, v1, 80031B70, NOP(80031B64));
+XL_BLOCK(80031B68)
+  B(80031B68, 80031B30, ADDIU(80031B6C, t5, t5, -1));
+XL_BLOCK(80031B70)
+  ADDIU(80031B70, t5, t5, 1);
+  SLL(80031B74, t3, t5, 3);
+  ADDU(80031B78, t3, t4, t3);
+  LW(80031B7C, v0, 0, t2);
+  LW(80031B80, v1, 4, t2);
+  SW(80031B84, v0, 0, t3);
+  SW(80031B88, v1, 4, t3);
+  B(80031B8C, 80031B20, ADDIU(80031B90, t0, t0, 1));
+XL_BLOCK(80031B94)
+  ADDIU(80031B94, v0, t5, 1);
+XL_BLOCK(80031B98)
+  LW(80031B98, ra, 36, sp);
+  LW(80031B9C, s1, 28, sp);
+  LW(80031BA0, s0, 24, sp);
+  JR(80031BA4, ra, ADDIU(80031BA8, sp, sp, 40));
+XL_END
+

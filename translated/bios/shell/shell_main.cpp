@@ -1,0 +1,773 @@
+// The start-up shell's entry and main program: the machine prepared, the
+// screen, sound and disc check started, then one pass per video field of
+// the ending schedule, the animation records, the cube scene and the check
+// reactions, until four seconds into the ending. s0 = 0x80040000 (the
+// variables), s1 = the frame rate r, s2 = this pass's frame count n.
+#include "translated/bios/shell/guest_bios_shell.h"
+#include "translated/kit/xl_kit.h"
+
+// Expansion region 2 raised to a size of at least 0x80000, the variable
+// area cleared, then the main program with a1 = the data's start.
+XL_BIOS_FN(1FC0A500, 4, (BFC0A510, 3), (BFC0A51C, 2), (BFC0A524, 5), (BFC0A538, 4), (BFC0A548, 4))
+XL_BLOCK(80030000)
+  LUI(80030000, t0, 0x1F80);
+  LW(80030004, v0, 0x101C, t0);
+  LUI(80030008, v1, 0x0008);
+  LUI(8003000C, t2, 0x0001);
+XL_BLOCK(80030010)
+  SLT(80030010, t1, v0, v1);
+  BEQ(80030014, t1, zero, 80030024, NOP(80030018));
+XL_BLOCK(8003001C)
+  B(8003001C, 80030010, ADDU(80030020, v0, v0, t2));
+XL_BLOCK(80030024)
+  SW(80030024, v0, 0x101C, t0);
+  LUI(80030028, t0, shell_vars >> 16);
+  ADDIU(8003002C, t0, t0, (s16)(shell_vars & 0xFFFF));
+  LUI(80030030, t1, shell_vars_end >> 16);
+  ADDIU(80030034, t1, t1, (s16)(shell_vars_end & 0xFFFF));
+XL_BLOCK(80030038)
+  SW(80030038, zero, 0, t0);
+  ADDIU(8003003C, t0, t0, 4);
+  BNE(80030040, t0, t1, 80030038, NOP(80030044));
+XL_BLOCK(80030048)
+  LI(80030048, a0, 1);
+  LUI(8003004C, a1, shell_data >> 16);
+  J(80030050, 80030064, ORI(80030054, a1, a1, shell_data & 0xFFFF));
+XL_END
+
+XL_BIOS_FN(1FC0A564, 14, (BFC0A59C, 11), (BFC0A5C8, 1), (BFC0A5CC, 3), (BFC0A5D8, 4), (BFC0A5E8, 1),
+           (BFC0A5EC, 10), (BFC0A614, 2), (BFC0A61C, 2), (BFC0A624, 2), (BFC0A62C, 3), (BFC0A638, 4),
+           (BFC0A648, 2), (BFC0A650, 5), (BFC0A664, 2), (BFC0A66C, 5), (BFC0A680, 2), (BFC0A688, 2),
+           (BFC0A690, 2), (BFC0A698, 2), (BFC0A6A0, 2), (BFC0A6A8, 2), (BFC0A6B0, 2), (BFC0A6B8, 2),
+           (BFC0A6C0, 3), (BFC0A6CC, 4), (BFC0A6DC, 3), (BFC0A6E8, 1), (BFC0A6EC, 5), (BFC0A700, 2),
+           (BFC0A708, 2), (BFC0A710, 14), (BFC0A748, 2), (BFC0A750, 15), (BFC0A78C, 20), (BFC0A7DC, 8),
+           (BFC0A7FC, 1), (BFC0A800, 1), (BFC0A804, 3), (BFC0A810, 5), (BFC0A824, 2), (BFC0A82C, 6),
+           (BFC0A844, 1), (BFC0A848, 4), (BFC0A858, 4), (BFC0A868, 3), (BFC0A874, 4), (BFC0A884, 3),
+           (BFC0A890, 1), (BFC0A894, 16), (BFC0A8D4, 1), (BFC0A8D8, 11), (BFC0A904, 3), (BFC0A910, 2),
+           (BFC0A918, 5), (BFC0A92C, 5), (BFC0A940, 4), (BFC0A950, 5), (BFC0A964, 4), (BFC0A974, 4),
+           (BFC0A984, 30), (BFC0A9FC, 5), (BFC0AA10, 3), (BFC0AA1C, 2), (BFC0AA24, 2), (BFC0AA2C, 1),
+           (BFC0AA30, 2), (BFC0AA38, 1), (BFC0AA3C, 5), (BFC0AA50, 2), (BFC0AA58, 2), (BFC0AA60, 2),
+           (BFC0AA68, 1), (BFC0AA6C, 2), (BFC0AA74, 3), (BFC0AA80, 4), (BFC0AA90, 4), (BFC0AAA0, 3),
+           (BFC0AAAC, 5), (BFC0AAC0, 16), (BFC0AB00, 3), (BFC0AB0C, 2), (BFC0AB14, 8), (BFC0AB34, 3),
+           (BFC0AB40, 3), (BFC0AB4C, 4), (BFC0AB5C, 2), (BFC0AB64, 2), (BFC0AB6C, 2), (BFC0AB74, 4),
+           (BFC0AB84, 2), (BFC0AB8C, 4), (BFC0AB9C, 2), (BFC0ABA4, 2), (BFC0ABAC, 2), (BFC0ABB4, 2),
+           (BFC0ABBC, 2), (BFC0ABC4, 4), (BFC0ABD4, 3), (BFC0ABE0, 2), (BFC0ABE8, 2), (BFC0ABF0, 4),
+           (BFC0AC00, 5), (BFC0AC14, 3), (BFC0AC20, 2), (BFC0AC28, 2), (BFC0AC30, 4), (BFC0AC40, 3),
+           (BFC0AC4C, 4), (BFC0AC5C, 11), (BFC0AC88, 1), (BFC0AC8C, 13), (BFC0ACC0, 2), (BFC0ACC8, 18),
+           (BFC0AD10, 1), (BFC0AD14, 15), (BFC0AD50, 3), (BFC0AD5C, 18), (BFC0ADA4, 4), (BFC0ADB4, 2),
+           (BFC0ADBC, 7), (BFC0ADD8, 1), (BFC0ADDC, 3), (BFC0ADE8, 4), (BFC0ADF8, 2), (BFC0AE00, 4),
+           (BFC0AE10, 5), (BFC0AE24, 3), (BFC0AE30, 2), (BFC0AE38, 2), (BFC0AE40, 12), (BFC0AE70, 2),
+           (BFC0AE78, 2), (BFC0AE80, 2), (BFC0AE88, 3), (BFC0AE94, 2), (BFC0AE9C, 18), (BFC0AEE4, 2),
+           (BFC0AEEC, 19), (BFC0AF38, 6), (BFC0AF50, 6), (BFC0AF68, 6), (BFC0AF80, 2), (BFC0AF88, 2),
+           (BFC0AF90, 4), (BFC0AFA0, 2), (BFC0AFA8, 13))
+XL_BLOCK(80030064)
+  ADDIU(80030064, sp, sp, -208);
+  SW(80030068, ra, 204, sp);
+  SW(8003006C, fp, 200, sp);
+  SW(80030070, s7, 196, sp);
+  SW(80030074, s6, 192, sp);
+  SW(80030078, s5, 188, sp);
+  SW(8003007C, s4, 184, sp);
+  SW(80030080, s3, 180, sp);
+  SW(80030084, s2, 176, sp);
+  SW(80030088, s1, 172, sp);
+  SW(8003008C, s0, 168, sp);
+  LUI(80030090, a0, shell_text_start >> 16);
+  JAL(80030094, 80033B50, ADDIU(80030098, a0, a0, (s16)(shell_text_start & 0xFFFF)));
+XL_BLOCK(8003009C) // interrupts off for the whole intro
+  LI(8003009C, a0, 1);
+  SYSCALL(800300A0, 0);
+  SW(800300A4, v0, 160, sp);
+  LUI(800300A8, v0, 0xBFC8);
+  LB(800300AC, v0, (s16)(shell_region_letter & 0xFFFF), v0);
+  LI(800300B0, v1, 0x45);
+  LUI(800300B4, s0, 0x8004);
+  XOR(800300B8, v0, v0, v1);
+  SLTIU(800300BC, s7, v0, 1);
+  BEQ(800300C0, s7, zero, 800300CC, LI(800300C4, s1, 60));
+XL_BLOCK(800300C8)
+  LI(800300C8, s1, 50);
+XL_BLOCK(800300CC) // s7 = 1 for 'E' (PAL)
+  SW(800300CC, s1, (s16)(shell_frame_rate & 0xFFFF), s0);
+  JAL(800300D0, 800313CC, NOP(800300D4));
+XL_BLOCK(800300D8)
+  LUI(800300D8, v0, 0x0400);
+  DIVU(800300DC, v0, s1);
+  BNE(800300E0, s1, zero, 800300EC, NOP(800300E4));
+XL_BLOCK(800300E8)
+  BREAK(800300E8, 0x1C00);
+XL_BLOCK(800300EC)
+  MFLO(800300EC, v0);
+  SW(800300F0, v0, (s16)(shell_tween_step & 0xFFFF), s0);
+  SH(800300F4, zero, (s16)(shell_colour_shade & 0xFFFF), s0);
+  SB(800300F8, zero, (s16)((shell_colour_shade + 2) & 0xFFFF), s0);
+  LW(800300FC, v0, (s16)(shell_colour_shade & 0xFFFF), s0);
+  NOP(80030100);
+  SW(80030104, v0, (s16)(shell_colour_lit & 0xFFFF), s0);
+  SW(80030108, v0, (s16)(shell_colour_back & 0xFFFF), s0);
+  JAL(8003010C, 80031C10, MOVE(80030110, a0, zero));
+XL_BLOCK(80030114)
+  JAL(80030114, 80031694, MOVE(80030118, a0, s7));
+XL_BLOCK(8003011C)
+  JAL(8003011C, 80032740, NOP(80030120));
+XL_BLOCK(80030124)
+  JAL(80030124, 80030D18, NOP(80030128));
+XL_BLOCK(8003012C)
+  LUI(8003012C, v0, 0x1F80);
+  LUI(80030130, v1, 0x0300);
+  SW(80030134, v1, 0x1814, v0);
+XL_BLOCK(80030138) // the ending's schedule, c = its passes so far
+  LW(80030138, v0, (s16)(shell_ending & 0xFFFF), s0);
+  LW(8003013C, v1, (s16)(shell_opening_done & 0xFFFF), s0);
+  BEQ(80030140, v0, zero, 800301C0, NOP(80030144));
+XL_BLOCK(80030148)
+  BEQ(80030148, v1, zero, 800301C0, NOP(8003014C));
+XL_BLOCK(80030150)
+  LW(80030150, v0, (s16)(shell_ending_frame & 0xFFFF), s0);
+  NOP(80030154);
+  ADDIU(80030158, v1, v0, 1);
+  BNE(8003015C, v0, zero, 80030180, SW(80030160, v1, (s16)(shell_ending_frame & 0xFFFF), s0));
+XL_BLOCK(80030164)
+  JAL(80030164, 80031C10, LI(80030168, a0, 1));
+XL_BLOCK(8003016C)
+  LI(8003016C, v0, 2503);
+  SW(80030170, v0, (s16)(shell_spin_accel_z & 0xFFFF), s0);
+  SW(80030174, v0, (s16)(shell_spin_accel_y & 0xFFFF), s0);
+  B(80030178, 800301C0, SW(8003017C, v0, (s16)(shell_spin_accel_x & 0xFFFF), s0));
+XL_BLOCK(80030180)
+  BNE(80030180, v0, s1, 800301A0, SLL(80030184, v1, s1, 1));
+XL_BLOCK(80030188)
+  JAL(80030188, 80032920, NOP(8003018C));
+XL_BLOCK(80030190)
+  JAL(80030190, 80031C10, LI(80030194, a0, 3));
+XL_BLOCK(80030198)
+  B(80030198, 800301C0, NOP(8003019C));
+XL_BLOCK(800301A0)
+  BNE(800301A0, v0, v1, 800301B8, SLL(800301A4, v1, s1, 2));
+XL_BLOCK(800301A8)
+  JAL(800301A8, 80031C10, LI(800301AC, a0, 4));
+XL_BLOCK(800301B0)
+  B(800301B0, 800301C0, NOP(800301B4));
+XL_BLOCK(800301B8)
+  BEQ(800301B8, v0, v1, 80030A88, NOP(800301BC));
+XL_BLOCK(800301C0) // s3 = the record, s4 = records left
+  LUI(800301C0, s3, shell_tweens >> 16);
+  ADDIU(800301C4, s3, s3, (s16)(shell_tweens & 0xFFFF));
+  LI(800301C8, s4, 7);
+XL_BLOCK(800301CC)
+  LW(800301CC, v0, 16, s3);
+  LW(800301D0, a0, 12, s3);
+  BEQ(800301D4, v0, zero, 80030304, LUI(800301D8, t0, 0x0100));
+XL_BLOCK(800301DC)
+  SLT(800301DC, v1, a0, t0);
+  BNE(800301E0, v1, zero, 800301EC, NOP(800301E4));
+XL_BLOCK(800301E8)
+  SW(800301E8, zero, 16, s3);
+XL_BLOCK(800301EC) // by kind, from the progress in a0
+  LW(800301EC, v0, 20, s3);
+  NOP(800301F0);
+  SLTIU(800301F4, v1, v0, 2);
+  BNE(800301F8, v1, zero, 80030250, LI(800301FC, v1, 2));
+XL_BLOCK(80030200)
+  BEQ(80030200, v0, v1, 8003028C, LI(80030204, v1, 3));
+XL_BLOCK(80030208)
+  BNE(80030208, v0, v1, 800302DC, NOP(8003020C));
+XL_BLOCK(80030210)
+  LBU(80030210, a1, 0, s3);
+  LBU(80030214, a2, 1, s3);
+  LBU(80030218, a3, 2, s3);
+  LBU(8003021C, v0, 4, s3);
+  LBU(80030220, v1, 5, s3);
+  SW(80030224, v0, 16, sp);
+  LBU(80030228, v0, 6, s3);
+  SW(8003022C, v1, 20, sp);
+  SW(80030230, v0, 24, sp);
+  LW(80030234, v0, 12, s3);
+  LW(80030238, a0, 8, s3);
+  SRA(8003023C, v0, v0, 16);
+  JAL(80030240, 80031DC8, SW(80030244, v0, 28, sp));
+XL_BLOCK(80030248)
+  B(80030248, 800302DC, NOP(8003024C));
+XL_BLOCK(80030250) // ((256 - f) x start + f x target) >> 8, f = progress >> 16
+  LW(80030250, t1, 0, s3);
+  LW(80030254, t2, 4, s3);
+  SRA(80030258, t3, a0, 16);
+  LI(8003025C, t4, 256);
+  SUBU(80030260, t4, t4, t3);
+  MULT(80030264, t4, t1);
+  MFLO(80030268, t4);
+  MULT(8003026C, t3, t2);
+  MFLO(80030270, t3);
+  ADDU(80030274, t4, t4, t3);
+  SRL(80030278, t4, t4, 8);
+  LW(8003027C, t5, 8, s3);
+  NOP(80030280);
+  B(80030284, 800302DC, SW(80030288, t4, 0, t5));
+XL_BLOCK(8003028C) // (start x (1.0 - progress)) >> 24 + (target x progress) >> 24
+  LW(8003028C, t1, 0, s3);
+  LW(80030290, t2, 4, s3);
+  LUI(80030294, t3, 0x0100);
+  SUBU(80030298, t3, t3, a0);
+  MULT(8003029C, t1, t3);
+  MFHI(800302A0, t4);
+  MFLO(800302A4, t5);
+  SLL(800302A8, t4, t4, 8);
+  SRL(800302AC, t5, t5, 24);
+  OR(800302B0, t4, t4, t5);
+  MULT(800302B4, t2, a0);
+  MFHI(800302B8, t5);
+  MFLO(800302BC, t6);
+  SLL(800302C0, t5, t5, 8);
+  SRL(800302C4, t6, t6, 24);
+  OR(800302C8, t5, t5, t6);
+  ADDU(800302CC, t4, t4, t5);
+  LW(800302D0, t5, 8, s3);
+  NOP(800302D4);
+  SW(800302D8, t4, 0, t5);
+XL_BLOCK(800302DC) // the speed read again: 0 once the record arrived
+  LW(800302DC, v0, 12, s3);
+  LW(800302E0, v1, 16, s3);
+  LUI(800302E4, t0, 0x0100);
+  ADDU(800302E8, v0, v0, v1);
+  ORI(800302EC, t1, t0, 1);
+  SLT(800302F0, v1, v0, t1);
+  BNE(800302F4, v1, zero, 80030300, NOP(800302F8));
+XL_BLOCK(800302FC)
+  MOVE(800302FC, v0, t0);
+XL_BLOCK(80030300)
+  SW(80030300, v0, 12, s3);
+XL_BLOCK(80030304)
+  ADDIU(80030304, s4, s4, -1);
+  BNE(80030308, s4, zero, 800301CC, ADDIU(8003030C, s3, s3, 24));
+XL_BLOCK(80030310)
+  LW(80030310, s2, (s16)(shell_frame_count & 0xFFFF), s0);
+  NOP(80030314);
+  ADDIU(80030318, v0, s2, 1);
+  BNE(8003031C, s2, s1, 8003032C, SW(80030320, v0, (s16)(shell_frame_count & 0xFFFF), s0));
+XL_BLOCK(80030324)
+  LI(80030324, v0, 1);
+  SW(80030328, v0, (s16)(shell_opening_done & 0xFFFF), s0);
+XL_BLOCK(8003032C) // an outline every 5r passes from n = r + 1
+  SLL(8003032C, t0, s1, 2);
+  ADDU(80030330, v0, s2, t0);
+  ADDU(80030334, t0, t0, s1);
+  DIVU(80030338, v0, t0);
+  BNE(8003033C, t0, zero, 80030348, NOP(80030340));
+XL_BLOCK(80030344)
+  BREAK(80030344, 0x1C00);
+XL_BLOCK(80030348)
+  MFHI(80030348, v0);
+  LI(8003034C, v1, 1);
+  BNE(80030350, v0, v1, 80030374, NOP(80030354));
+XL_BLOCK(80030358)
+  SW(80030358, zero, (s16)(shell_outline_frame & 0xFFFF), s0);
+  ADDIU(8003035C, a0, s0, (s16)(shell_hull_points & 0xFFFF));
+  JAL(80030360, 800319AC, LI(80030364, a1, 8));
+XL_BLOCK(80030368)
+  SW(80030368, v0, (s16)(shell_hull_count & 0xFFFF), s0);
+  JAL(8003036C, 8003288C, NOP(80030370));
+XL_BLOCK(80030374)
+  LW(80030374, s6, (s16)(shell_opening_done & 0xFFFF), s0);
+  NOP(80030378);
+  BNE(8003037C, s6, zero, 80030418, SLL(80030380, v0, s2, 24));
+XL_BLOCK(80030384) // the opening: q = n / r, scale q + (1 - q) x 0x197AE1
+  DIVU(80030384, v0, s1);
+  BNE(80030388, s1, zero, 80030394, NOP(8003038C));
+XL_BLOCK(80030390)
+  BREAK(80030390, 0x1C00);
+XL_BLOCK(80030394)
+  MFLO(80030394, t0);
+  LUI(80030398, t1, 0x0100);
+  SUBU(8003039C, t1, t1, t0);
+  LUI(800303A0, t2, 0x0019);
+  ORI(800303A4, t2, t2, 0x7AE1);
+  MULT(800303A8, t1, t2);
+  MFHI(800303AC, t3);
+  MFLO(800303B0, t4);
+  SLL(800303B4, t3, t3, 8);
+  SRL(800303B8, t4, t4, 24);
+  OR(800303BC, t3, t3, t4);
+  ADDU(800303C0, s3, t0, t3);
+  SLL(800303C4, v0, s2, 8);
+  DIVU(800303C8, v0, s1);
+  BNE(800303CC, s1, zero, 800303D8, NOP(800303D0));
+XL_BLOCK(800303D4)
+  BREAK(800303D4, 0x1C00);
+XL_BLOCK(800303D8) // angle 0x800 - (3 (n << 8) / r AND 0xFFFFFF) about z
+  MFLO(800303D8, v0);
+  SLL(800303DC, v1, v0, 1);
+  ADDU(800303E0, v0, v1, v0);
+  LUI(800303E4, v1, 0x00FF);
+  ORI(800303E8, v1, v1, 0xFFFF);
+  AND(800303EC, v0, v0, v1);
+  LI(800303F0, v1, 0x800);
+  SUBU(800303F4, a1, v1, v0);
+  ADDIU(800303F8, a0, sp, 96);
+  JAL(800303FC, 80031EC0, LI(80030400, a2, 2));
+XL_BLOCK(80030404)
+  ADDIU(80030404, a0, sp, 96);
+  JAL(80030408, 80032328, MOVE(8003040C, a1, s3));
+XL_BLOCK(80030410)
+  B(80030410, 80030574, NOP(80030414));
+XL_BLOCK(80030418) // z, then x, then y, then the scale
+  LW(80030418, a1, (s16)(shell_angle_z & 0xFFFF), s0);
+  ADDIU(8003041C, a0, sp, 96);
+  SRA(80030420, a1, a1, 13);
+  JAL(80030424, 80031EC0, LI(80030428, a2, 2));
+XL_BLOCK(8003042C)
+  LW(8003042C, a1, (s16)(shell_angle_x & 0xFFFF), s0);
+  ADDIU(80030430, a0, sp, 32);
+  SRA(80030434, a1, a1, 13);
+  JAL(80030438, 80031EC0, MOVE(8003043C, a2, zero));
+XL_BLOCK(80030440)
+  ADDIU(80030440, a0, sp, 96);
+  ADDIU(80030444, a1, sp, 32);
+  JAL(80030448, 80031FA8, ADDIU(8003044C, a2, sp, 96));
+XL_BLOCK(80030450)
+  LW(80030450, a1, (s16)(shell_angle_y & 0xFFFF), s0);
+  ADDIU(80030454, a0, sp, 32);
+  SRA(80030458, a1, a1, 13);
+  JAL(8003045C, 80031EC0, LI(80030460, a2, 1));
+XL_BLOCK(80030464)
+  ADDIU(80030464, a0, sp, 96);
+  ADDIU(80030468, a1, sp, 32);
+  JAL(8003046C, 80031FA8, ADDIU(80030470, a2, sp, 96));
+XL_BLOCK(80030474)
+  LW(80030474, a1, (s16)(shell_cube_scale & 0xFFFF), s0);
+  ADDIU(80030478, a0, sp, 96);
+  JAL(8003047C, 80032328, NOP(80030480));
+XL_BLOCK(80030484) // spins and angles from the old values
+  LW(80030484, t0, (s16)(shell_spin_x & 0xFFFF), s0);
+  LW(80030488, t1, (s16)(shell_spin_accel_x & 0xFFFF), s0);
+  LW(8003048C, t2, (s16)(shell_spin_y & 0xFFFF), s0);
+  LW(80030490, t3, (s16)(shell_spin_accel_y & 0xFFFF), s0);
+  LW(80030494, t4, (s16)(shell_spin_z & 0xFFFF), s0);
+  LW(80030498, t5, (s16)(shell_spin_accel_z & 0xFFFF), s0);
+  ADDU(8003049C, t1, t0, t1);
+  SW(800304A0, t1, (s16)(shell_spin_x & 0xFFFF), s0);
+  ADDU(800304A4, t3, t2, t3);
+  SW(800304A8, t3, (s16)(shell_spin_y & 0xFFFF), s0);
+  ADDU(800304AC, t5, t4, t5);
+  SW(800304B0, t5, (s16)(shell_spin_z & 0xFFFF), s0);
+  LW(800304B4, v0, (s16)(shell_angle_x & 0xFFFF), s0);
+  LW(800304B8, v1, (s16)(shell_angle_y & 0xFFFF), s0);
+  LW(800304BC, a0, (s16)(shell_angle_z & 0xFFFF), s0);
+  ADDU(800304C0, v0, v0, t0);
+  SW(800304C4, v0, (s16)(shell_angle_x & 0xFFFF), s0);
+  ADDU(800304C8, v1, v1, t2);
+  SW(800304CC, v1, (s16)(shell_angle_y & 0xFFFF), s0);
+  ADDU(800304D0, a0, a0, t4);
+  SW(800304D4, a0, (s16)(shell_angle_z & 0xFFFF), s0);
+  ADDIU(800304D8, t0, s0, (s16)(shell_angle_x & 0xFFFF));
+  SW(800304DC, t0, 136, sp);
+  ADDIU(800304E0, t0, s0, (s16)(shell_angle_y & 0xFFFF));
+  SW(800304E4, t0, 140, sp);
+  ADDIU(800304E8, t0, s0, (s16)(shell_angle_z & 0xFFFF));
+  SW(800304EC, t0, 144, sp);
+  LUI(800304F0, t0, 0x0100);
+  ADDIU(800304F4, t2, sp, 136);
+  ADDIU(800304F8, t3, sp, 148);
+XL_BLOCK(800304FC) // each angle below 1.0, stored only when it changed
+  LW(800304FC, t4, 0, t2);
+  NOP(80030500);
+  LW(80030504, v0, 0, t4);
+  NOP(80030508);
+  MOVE(8003050C, v1, v0);
+XL_BLOCK(80030510)
+  SLT(80030510, t1, v1, t0);
+  BNE(80030514, t1, zero, 80030524, NOP(80030518));
+XL_BLOCK(8003051C)
+  B(8003051C, 80030510, SUBU(80030520, v1, v1, t0));
+XL_BLOCK(80030524)
+  BEQ(80030524, v1, v0, 80030530, ADDIU(80030528, t2, t2, 4));
+XL_BLOCK(8003052C)
+  SW(8003052C, v1, 0, t4);
+XL_BLOCK(80030530)
+  BNE(80030530, t2, t3, 800304FC, NOP(80030534));
+XL_BLOCK(80030538)
+  ADDIU(80030538, t2, sp, 136);
+XL_BLOCK(8003053C) // then each one not negative
+  LW(8003053C, t4, 0, t2);
+  NOP(80030540);
+  LW(80030544, v0, 0, t4);
+  NOP(80030548);
+  MOVE(8003054C, v1, v0);
+XL_BLOCK(80030550)
+  BGEZ(80030550, v1, 80030560, NOP(80030554));
+XL_BLOCK(80030558)
+  B(80030558, 80030550, ADDU(8003055C, v1, v1, t0));
+XL_BLOCK(80030560)
+  BEQ(80030560, v1, v0, 8003056C, ADDIU(80030564, t2, t2, 4));
+XL_BLOCK(80030568)
+  SW(80030568, v1, 0, t4);
+XL_BLOCK(8003056C)
+  BNE(8003056C, t2, t3, 8003053C, NOP(80030570));
+XL_BLOCK(80030574) // s3 the corner, s4 its point; s6 = spinning
+  ADDIU(80030574, s3, s0, (s16)(shell_cube_vertices & 0xFFFF));
+  ADDIU(80030578, s4, s0, (s16)(shell_hull_points & 0xFFFF));
+  ADDIU(8003057C, s5, s0, (s16)((shell_cube_vertices + 96) & 0xFFFF));
+XL_BLOCK(80030580)
+  ADDIU(80030580, a0, sp, 96);
+  MOVE(80030584, a1, s3);
+  JAL(80030588, 80032470, ADDIU(8003058C, a2, sp, 32));
+XL_BLOCK(80030590)
+  LW(80030590, t0, 32, sp);
+  LW(80030594, t1, 36, sp);
+  BNE(80030598, s6, zero, 800305AC, NOP(8003059C));
+XL_BLOCK(800305A0)
+  SW(800305A0, t0, 0, s4);
+  B(800305A4, 80030600, SW(800305A8, t1, 4, s4));
+XL_BLOCK(800305AC) // f = 12 / (13 - z)
+  LW(800305AC, v0, 40, sp);
+  LUI(800305B0, a0, 0x0C00);
+  LUI(800305B4, a1, 0x0D00);
+  JAL(800305B8, 80032620, SUBU(800305BC, a1, a1, v0));
+XL_BLOCK(800305C0)
+  LW(800305C0, t0, 32, sp);
+  LW(800305C4, t1, 36, sp);
+  MULT(800305C8, v0, t0);
+  MFHI(800305CC, t2);
+  MFLO(800305D0, t3);
+  SLL(800305D4, t2, t2, 8);
+  SRL(800305D8, t3, t3, 24);
+  OR(800305DC, t2, t2, t3);
+  MULT(800305E0, v0, t1);
+  MFHI(800305E4, t4);
+  MFLO(800305E8, t5);
+  SLL(800305EC, t4, t4, 8);
+  SRL(800305F0, t5, t5, 24);
+  OR(800305F4, t4, t4, t5);
+  SW(800305F8, t2, 0, s4);
+  SW(800305FC, t4, 4, s4);
+XL_BLOCK(80030600)
+  ADDIU(80030600, s3, s3, 12);
+  BNE(80030604, s3, s5, 80030580, ADDIU(80030608, s4, s4, 8));
+XL_BLOCK(8003060C)
+  BNE(8003060C, s6, zero, 80030634, LUI(80030610, v0, 0x0100));
+XL_BLOCK(80030614) // the opening shows face 0 only
+  SW(80030614, v0, (s16)(shell_face_shade & 0xFFFF), s0);
+  LUI(80030618, v1, 0xFF00);
+  SW(8003061C, v1, (s16)((shell_face_shade + 4) & 0xFFFF), s0);
+  SW(80030620, v1, (s16)((shell_face_shade + 8) & 0xFFFF), s0);
+  SW(80030624, v1, (s16)((shell_face_shade + 12) & 0xFFFF), s0);
+  SW(80030628, v1, (s16)((shell_face_shade + 16) & 0xFFFF), s0);
+  B(8003062C, 8003065C, SW(80030630, v1, (s16)((shell_face_shade + 20) & 0xFFFF), s0));
+XL_BLOCK(80030634)
+  ADDIU(80030634, s3, s0, (s16)(shell_cube_normals & 0xFFFF));
+  ADDIU(80030638, s4, s0, (s16)(shell_face_shade & 0xFFFF));
+  ADDIU(8003063C, s5, s0, (s16)((shell_cube_normals + 72) & 0xFFFF));
+XL_BLOCK(80030640)
+  ADDIU(80030640, a0, sp, 96);
+  JAL(80030644, 800325B0, MOVE(80030648, a1, s3));
+XL_BLOCK(8003064C)
+  SW(8003064C, v0, 0, s4);
+  ADDIU(80030650, s3, s3, 12);
+  BNE(80030654, s3, s5, 80030640, ADDIU(80030658, s4, s4, 4));
+XL_BLOCK(8003065C) // the check: F in s3, P in s4
+  JAL(8003065C, 80030DB0, MOVE(80030660, a0, s1));
+XL_BLOCK(80030664)
+  JAL(80030664, 80030D50, NOP(80030668));
+XL_BLOCK(8003066C)
+  JAL(8003066C, 80030D80, MOVE(80030670, s3, v0));
+XL_BLOCK(80030674)
+  MOVE(80030674, s4, v0);
+  LW(80030678, v0, (s16)(shell_disc_idle & 0xFFFF), s0);
+  BEQ(8003067C, s3, zero, 800306BC, NOP(80030680));
+XL_BLOCK(80030684)
+  BNE(80030684, v0, zero, 800306AC, NOP(80030688));
+XL_BLOCK(8003068C)
+  LI(8003068C, v0, 1);
+  SW(80030690, v0, (s16)(shell_disc_idle & 0xFFFF), s0);
+  JAL(80030694, 80032978, NOP(80030698));
+XL_BLOCK(8003069C)
+  JAL(8003069C, 80031C10, LI(800306A0, a0, 2));
+XL_BLOCK(800306A4)
+  B(800306A4, 80030730, NOP(800306A8));
+XL_BLOCK(800306AC)
+  BEQ(800306AC, s4, zero, 80030730, NOP(800306B0));
+XL_BLOCK(800306B4)
+  B(800306B4, 800306F0, NOP(800306B8));
+XL_BLOCK(800306BC)
+  BNE(800306BC, s4, zero, 800306F0, NOP(800306C0));
+XL_BLOCK(800306C4)
+  LW(800306C4, v0, (s16)(shell_disc_idle & 0xFFFF), s0);
+  NOP(800306C8);
+  BEQ(800306CC, v0, zero, 80030730, NOP(800306D0));
+XL_BLOCK(800306D4)
+  SW(800306D4, zero, (s16)(shell_disc_idle & 0xFFFF), s0);
+  JAL(800306D8, 800328EC, NOP(800306DC));
+XL_BLOCK(800306E0)
+  JAL(800306E0, 80031C10, MOVE(800306E4, a0, zero));
+XL_BLOCK(800306E8)
+  B(800306E8, 80030730, NOP(800306EC));
+XL_BLOCK(800306F0)
+  LW(800306F0, v0, (s16)(shell_check_reported & 0xFFFF), s0);
+  NOP(800306F4);
+  BNE(800306F8, v0, zero, 80030720, LI(800306FC, v0, 1));
+XL_BLOCK(80030700)
+  SW(80030700, v0, (s16)(shell_check_reported & 0xFFFF), s0);
+  LUI(80030704, a0, shell_text_boot >> 16);
+  LUI(80030708, a1, shell_ram >> 16);
+  JAL(8003070C, 80033B50, ADDIU(80030710, a0, a0, (s16)(shell_text_boot & 0xFFFF)));
+XL_BLOCK(80030714)
+  LI(80030714, v0, 1);
+  B(80030718, 80030730, SW(8003071C, v0, (s16)(shell_ending & 0xFFFF), s0));
+XL_BLOCK(80030720)
+  BNE(80030720, s3, zero, 80030730, NOP(80030724));
+XL_BLOCK(80030728)
+  B(80030728, 800306C4, NOP(8003072C));
+XL_BLOCK(80030730) // the field wait with the frame hook, then the clear
+  LUI(80030730, a1, 0x8003);
+  ORI(80030734, a1, a1, 0x1DAC);
+  JAL(80030738, 800315A8, LI(8003073C, a0, 1));
+XL_BLOCK(80030740)
+  LW(80030740, a1, (s16)(shell_colour_back & 0xFFFF), s0);
+  JAL(80030744, 8003144C, MOVE(80030748, a0, zero));
+XL_BLOCK(8003074C)
+  LW(8003074C, v0, (s16)(shell_hull_count & 0xFFFF), s0);
+  NOP(80030750);
+  BEQ(80030754, v0, zero, 800308DC, NOP(80030758));
+XL_BLOCK(8003075C) // the outline: t in s3, growth in s4
+  LW(8003075C, s3, (s16)(shell_outline_frame & 0xFFFF), s0);
+  NOP(80030760);
+  ADDIU(80030764, v0, s3, 1);
+  SW(80030768, v0, (s16)(shell_outline_frame & 0xFFFF), s0);
+  SLL(8003076C, v0, s3, 8);
+  SLL(80030770, v1, s3, 9);
+  ADDU(80030774, v0, v0, v1);
+  SLL(80030778, v1, s1, 1);
+  DIVU(8003077C, v0, v1);
+  BNE(80030780, v1, zero, 8003078C, NOP(80030784));
+XL_BLOCK(80030788)
+  BREAK(80030788, 0x1C00);
+XL_BLOCK(8003078C)
+  MFLO(8003078C, t0);
+  LBU(80030790, a1, (s16)(shell_colour_lit & 0xFFFF), s0);
+  LBU(80030794, a2, (s16)((shell_colour_lit + 1) & 0xFFFF), s0);
+  LBU(80030798, a3, (s16)((shell_colour_lit + 2) & 0xFFFF), s0);
+  LBU(8003079C, v0, (s16)(shell_colour_back & 0xFFFF), s0);
+  LBU(800307A0, v1, (s16)((shell_colour_back + 1) & 0xFFFF), s0);
+  SW(800307A4, v0, 16, sp);
+  LBU(800307A8, v0, (s16)((shell_colour_back + 2) & 0xFFFF), s0);
+  SW(800307AC, v1, 20, sp);
+  SW(800307B0, v0, 24, sp);
+  SW(800307B4, t0, 28, sp);
+  JAL(800307B8, 80031DC8, ADDIU(800307BC, a0, sp, 96));
+XL_BLOCK(800307C0)
+  JAL(800307C0, 80031428, NOP(800307C4));
+XL_BLOCK(800307C8)
+  LBU(800307C8, t0, 96, sp);
+  LBU(800307CC, t1, 97, sp);
+  LBU(800307D0, t2, 98, sp);
+  LUI(800307D4, v0, 0x4800);
+  SLL(800307D8, t1, t1, 8);
+  SLL(800307DC, t2, t2, 16);
+  OR(800307E0, v0, v0, t0);
+  OR(800307E4, v0, v0, t1);
+  OR(800307E8, v0, v0, t2);
+  LUI(800307EC, v1, 0x1F80);
+  SW(800307F0, v0, 0x1810, v1);
+  SLL(800307F4, v0, s3, 1);
+  ADDU(800307F8, v0, v0, s3);
+  SLL(800307FC, v0, v0, 24);
+  SLL(80030800, v1, s1, 1);
+  DIVU(80030804, v0, v1);
+  BNE(80030808, v1, zero, 80030814, NOP(8003080C));
+XL_BLOCK(80030810)
+  BREAK(80030810, 0x1C00);
+XL_BLOCK(80030814) // g = 1.0 - q + q x 1.75
+  MFLO(80030814, t0);
+  LUI(80030818, t1, 0x01C0);
+  MULT(8003081C, t0, t1);
+  MFHI(80030820, t2);
+  MFLO(80030824, t3);
+  SLL(80030828, t2, t2, 8);
+  SRL(8003082C, t3, t3, 24);
+  OR(80030830, t2, t2, t3);
+  LUI(80030834, t1, 0x0100);
+  SUBU(80030838, t1, t1, t0);
+  ADDU(8003083C, s4, t1, t2);
+  LW(80030840, s5, (s16)(shell_hull_count & 0xFFFF), s0);
+  ADDIU(80030844, s6, s0, (s16)(shell_hull_out & 0xFFFF));
+  ADDIU(80030848, s7, sp, 32);
+  MOVE(8003084C, fp, zero);
+XL_BLOCK(80030850)
+  SLT(80030850, v0, fp, s5);
+  BEQ(80030854, v0, zero, 800308B4, NOP(80030858));
+XL_BLOCK(8003085C)
+  LW(8003085C, t0, 0, s6);
+  LW(80030860, t1, 4, s6);
+  MULT(80030864, s4, t0);
+  MFHI(80030868, t2);
+  MFLO(8003086C, t3);
+  SLL(80030870, t2, t2, 8);
+  SRL(80030874, t3, t3, 24);
+  OR(80030878, t2, t2, t3);
+  MULT(8003087C, s4, t1);
+  MFHI(80030880, t4);
+  MFLO(80030884, t5);
+  SLL(80030888, t4, t4, 8);
+  SRL(8003088C, t5, t5, 24);
+  OR(80030890, t4, t4, t5);
+  SW(80030894, t2, 0, s7);
+  SW(80030898, t4, 4, s7);
+  JAL(8003089C, 80031BDC, MOVE(800308A0, a0, s7));
+XL_BLOCK(800308A4)
+  ADDIU(800308A4, fp, fp, 1);
+  ADDIU(800308A8, s6, s6, 8);
+  B(800308AC, 80030850, ADDIU(800308B0, s7, s7, 8));
+XL_BLOCK(800308B4)
+  JAL(800308B4, 80031BDC, ADDIU(800308B8, a0, sp, 32));
+XL_BLOCK(800308BC)
+  LUI(800308BC, v0, 0x5000);
+  ORI(800308C0, v0, v0, 0x5000);
+  LUI(800308C4, v1, 0x1F80);
+  SW(800308C8, v0, 0x1810, v1);
+  SLTIU(800308CC, v0, s3, 40);
+  BNE(800308D0, v0, zero, 800308DC, NOP(800308D4));
+XL_BLOCK(800308D8)
+  SW(800308D8, zero, (s16)(shell_hull_count & 0xFFFF), s0);
+XL_BLOCK(800308DC) // the faces turned to the viewer, listed
+  ADDIU(800308DC, s3, s0, (s16)(shell_face_shade & 0xFFFF));
+  ADDIU(800308E0, s4, sp, 32);
+  MOVE(800308E4, s5, zero);
+XL_BLOCK(800308E8)
+  LW(800308E8, v0, 0, s3);
+  NOP(800308EC);
+  BLEZ(800308F0, v0, 80030900, NOP(800308F4));
+XL_BLOCK(800308F8)
+  SW(800308F8, s5, 0, s4);
+  ADDIU(800308FC, s4, s4, 4);
+XL_BLOCK(80030900)
+  ADDIU(80030900, s5, s5, 1);
+  SLTI(80030904, v0, s5, 6);
+  BNE(80030908, v0, zero, 800308E8, ADDIU(8003090C, s3, s3, 4));
+XL_BLOCK(80030910)
+  ADDIU(80030910, v0, sp, 32);
+  SUBU(80030914, s6, s4, v0);
+  SRL(80030918, s6, s6, 2);
+  MOVE(8003091C, t0, zero);
+  ADDIU(80030920, t9, s6, -1);
+XL_BLOCK(80030924) // bubble passes, lowest shade first, equals kept in order
+  SLT(80030924, v0, t0, t9);
+  BEQ(80030928, v0, zero, 80030988, NOP(8003092C));
+XL_BLOCK(80030930)
+  SUBU(80030930, t1, t9, t0);
+  ADDIU(80030934, t2, sp, 32);
+XL_BLOCK(80030938)
+  BLEZ(80030938, t1, 80030980, NOP(8003093C));
+XL_BLOCK(80030940)
+  LW(80030940, t3, 0, t2);
+  LW(80030944, t4, 4, t2);
+  SLL(80030948, t5, t3, 2);
+  ADDU(8003094C, t5, s0, t5);
+  LW(80030950, t5, (s16)(shell_face_shade & 0xFFFF), t5);
+  SLL(80030954, t6, t4, 2);
+  ADDU(80030958, t6, s0, t6);
+  LW(8003095C, t6, (s16)(shell_face_shade & 0xFFFF), t6);
+  NOP(80030960);
+  SLT(80030964, v0, t6, t5);
+  BEQ(80030968, v0, zero, 80030978, ADDIU(8003096C, t1, t1, -1));
+XL_BLOCK(80030970)
+  SW(80030970, t4, 0, t2);
+  SW(80030974, t3, 4, t2);
+XL_BLOCK(80030978)
+  B(80030978, 80030938, ADDIU(8003097C, t2, t2, 4));
+XL_BLOCK(80030980)
+  B(80030980, 80030924, ADDIU(80030984, t0, t0, 1));
+XL_BLOCK(80030988)
+  ADDIU(80030988, s3, sp, 32);
+  SLL(8003098C, v0, s6, 2);
+  ADDU(80030990, s4, s3, v0);
+XL_BLOCK(80030994)
+  BEQ(80030994, s3, s4, 80030138, NOP(80030998));
+XL_BLOCK(8003099C)
+  LW(8003099C, s5, 0, s3);
+  NOP(800309A0);
+  SLL(800309A4, v0, s5, 2);
+  ADDU(800309A8, v0, s0, v0);
+  LW(800309AC, v0, (s16)(shell_face_shade & 0xFFFF), v0);
+  LBU(800309B0, a1, (s16)(shell_colour_shade & 0xFFFF), s0);
+  LBU(800309B4, a2, (s16)((shell_colour_shade + 1) & 0xFFFF), s0);
+  LBU(800309B8, a3, (s16)((shell_colour_shade + 2) & 0xFFFF), s0);
+  SRA(800309BC, v0, v0, 16);
+  SW(800309C0, v0, 28, sp);
+  LBU(800309C4, v0, (s16)(shell_colour_lit & 0xFFFF), s0);
+  LBU(800309C8, v1, (s16)((shell_colour_lit + 1) & 0xFFFF), s0);
+  SW(800309CC, v0, 16, sp);
+  LBU(800309D0, v0, (s16)((shell_colour_lit + 2) & 0xFFFF), s0);
+  SW(800309D4, v1, 20, sp);
+  SW(800309D8, v0, 24, sp);
+  JAL(800309DC, 80031DC8, ADDIU(800309E0, a0, sp, 96));
+XL_BLOCK(800309E4)
+  JAL(800309E4, 80031428, NOP(800309E8));
+XL_BLOCK(800309EC)
+  LBU(800309EC, t0, 96, sp);
+  LBU(800309F0, t1, 97, sp);
+  LBU(800309F4, t2, 98, sp);
+  LUI(800309F8, v0, 0x2800);
+  SLL(800309FC, t1, t1, 8);
+  SLL(80030A00, t2, t2, 16);
+  OR(80030A04, v0, v0, t0);
+  OR(80030A08, v0, v0, t1);
+  OR(80030A0C, v0, v0, t2);
+  LUI(80030A10, v1, 0x1F80);
+  SW(80030A14, v0, 0x1810, v1);
+  SLL(80030A18, s6, s5, 4);
+  ADDU(80030A1C, s6, s0, s6);
+  LW(80030A20, v0, (s16)(shell_cube_faces & 0xFFFF), s6);
+  NOP(80030A24);
+  SLL(80030A28, v0, v0, 3);
+  ADDU(80030A2C, a0, s0, v0);
+  JAL(80030A30, 80031BDC, ADDIU(80030A34, a0, a0, (s16)(shell_hull_points & 0xFFFF)));
+XL_BLOCK(80030A38)
+  LW(80030A38, v0, (s16)((shell_cube_faces + 4) & 0xFFFF), s6);
+  NOP(80030A3C);
+  SLL(80030A40, v0, v0, 3);
+  ADDU(80030A44, a0, s0, v0);
+  JAL(80030A48, 80031BDC, ADDIU(80030A4C, a0, a0, (s16)(shell_hull_points & 0xFFFF)));
+XL_BLOCK(80030A50)
+  LW(80030A50, v0, (s16)((shell_cube_faces + 12) & 0xFFFF), s6);
+  NOP(80030A54);
+  SLL(80030A58, v0, v0, 3);
+  ADDU(80030A5C, a0, s0, v0);
+  JAL(80030A60, 80031BDC, ADDIU(80030A64, a0, a0, (s16)(shell_hull_points & 0xFFFF)));
+XL_BLOCK(80030A68)
+  LW(80030A68, v0, (s16)((shell_cube_faces + 8) & 0xFFFF), s6);
+  NOP(80030A6C);
+  SLL(80030A70, v0, v0, 3);
+  ADDU(80030A74, a0, s0, v0);
+  JAL(80030A78, 80031BDC, ADDIU(80030A7C, a0, a0, (s16)(shell_hull_points & 0xFFFF)));
+XL_BLOCK(80030A80)
+  B(80030A80, 80030994, ADDIU(80030A84, s3, s3, 4));
+XL_BLOCK(80030A88) // the timer back, the sound off; interrupts back on only if they were
+  JAL(80030A88, 80032874, NOP(80030A8C));
+XL_BLOCK(80030A90)
+  LW(80030A90, v0, 160, sp);
+  NOP(80030A94);
+  BNE(80030A98, v0, zero, 80030AA8, NOP(80030A9C));
+XL_BLOCK(80030AA0)
+  LI(80030AA0, a0, 2);
+  SYSCALL(80030AA4, 0);
+XL_BLOCK(80030AA8)
+  LW(80030AA8, ra, 204, sp);
+  LW(80030AAC, fp, 200, sp);
+  LW(80030AB0, s7, 196, sp);
+  LW(80030AB4, s6, 192, sp);
+  LW(80030AB8, s5, 188, sp);
+  LW(80030ABC, s4, 184, sp);
+  LW(80030AC0, s3, 180, sp);
+  LW(80030AC4, s2, 176, sp);
+  LW(80030AC8, s1, 172, sp);
+  LW(80030ACC, s0, 168, sp);
+  MOVE(80030AD0, v0, zero);
+  JR(80030AD4, ra, ADDIU(80030AD8, sp, sp, 208));
+XL_END
+
+// The print of A0 function 3Fh, returning straight to the caller.
+XL_BIOS_FN(1FC0E050, 3)
+XL_BLOCK(80033B50)
+  LI(80033B50, t2, 0xA0);
+  JR(80033B54, t2, LI(80033B58, t1, 0x3F));
+XL_END
+

@@ -1,0 +1,184 @@
+// The music module's format check and loader, the music start that loads
+// the shell's own module and the sound stop. The loader keeps the module in
+// s0, the sample source in s1, the pattern bytes in s2 and the variables'
+// base in s3 across its calls.
+#include "translated/bios/shell_music/guest_bios_shell_music.h"
+#include "translated/kit/xl_kit.h"
+
+// Format check, a0 = module: the channel count its tag gives, 0 for an unknown
+// tag and for a count above the 24 channel records and voices.
+XL_BIOS_FN(1FC0D624, 4, (BFC0D634, 4), (BFC0D644, 4), (BFC0D654, 3), (BFC0D660, 2), (BFC0D668, 8), (BFC0D688, 4))
+XL_BLOCK(80033124)
+  LB(80033124, v0, 1080, a0);
+  LI(80033128, v1, 0x48); // 'H'
+  BNE(8003312C, v0, v1, 80033188, LI(80033130, v0, -1));
+XL_BLOCK(80033134)
+  LB(80033134, v0, 1081, a0);
+  LI(80033138, v1, 0x49); // 'I'
+  BNE(8003313C, v0, v1, 80033160, LI(80033140, v1, 0x4D)); // 'M'
+XL_BLOCK(80033144)
+  LB(80033144, v0, 1082, a0);
+  LI(80033148, v1, 0x54); // 'T'
+  BNE(8003314C, v0, v1, 80033188, LI(80033150, v0, -1));
+XL_BLOCK(80033154)
+  LBU(80033154, v0, 1083, a0);
+  B(80033158, 80033188, ADDIU(8003315C, v0, v0, -0x30));
+XL_BLOCK(80033160)
+  BNE(80033160, v0, v1, 80033188, LI(80033164, v0, -1));
+XL_BLOCK(80033168)
+  LBU(80033168, v0, 1082, a0);
+  LBU(8003316C, v1, 1083, a0);
+  ADDIU(80033170, v0, v0, -0x30);
+  ADDIU(80033174, v1, v1, -0x30);
+  ADDU(80033178, v1, v1, v0);
+  ADDU(8003317C, v1, v1, v0);
+  SLL(80033180, v0, v0, 3);
+  ADDU(80033184, v0, v0, v1);
+XL_BLOCK(80033188)
+  SLTIU(80033188, v1, v0, 25);
+  SUBU(8003318C, v1, zero, v1);
+  JR(80033190, ra, AND(80033194, v0, v0, v1));
+XL_END
+
+// Loader, a0 = module, a1 = sample source (0 = behind the patterns, -1 = none):
+// builds the sample table and the player state, uploads the samples, sets
+// tempo 125 and returns 132 + patterns x channels x 256; 0 when rejected.
+XL_BIOS_FN(1FC0D698, 9, (BFC0D6BC, 2), (BFC0D6C4, 3), (BFC0D6D0, 4), (BFC0D6E0, 14), (BFC0D718, 6), (BFC0D730, 5), (BFC0D744, 1), (BFC0D748, 2), (BFC0D750, 10), (BFC0D778, 2), (BFC0D780, 2), (BFC0D788, 2), (BFC0D790, 16), (BFC0D7D0, 2), (BFC0D7D8, 3), (BFC0D7E4, 9), (BFC0D808, 5), (BFC0D81C, 1), (BFC0D820, 7))
+XL_BLOCK(80033198)
+  ADDIU(80033198, sp, sp, -40);
+  SW(8003319C, ra, 32, sp);
+  SW(800331A0, s3, 28, sp);
+  SW(800331A4, s2, 24, sp);
+  SW(800331A8, s1, 20, sp);
+  SW(800331AC, s0, 16, sp);
+  MOVE(800331B0, s0, a0);
+  JAL(800331B4, 8003299C, MOVE(800331B8, s1, a1));
+XL_BLOCK(800331BC)
+  JAL(800331BC, 80033124, MOVE(800331C0, a0, s0));
+XL_BLOCK(800331C4)
+  LUI(800331C4, s3, 0x8004);
+  BEQ(800331C8, v0, zero, 80033320, SW(800331CC, v0, 0x3D88, s3));
+XL_BLOCK(800331D0)
+  LI(800331D0, t0, 0x1010);
+  ADDIU(800331D4, t1, s0, 20);
+  ADDIU(800331D8, t2, s3, 0x500C);
+  ADDIU(800331DC, t3, s3, 0x5088);
+XL_BLOCK(800331E0)
+  SRL(800331E0, v0, t0, 4);
+  SH(800331E4, v0, 0, t2);
+  LBU(800331E8, v0, 24, t1);
+  LBU(800331EC, v1, 25, t1);
+  SB(800331F0, v0, 2, t2);
+  SB(800331F4, v1, 3, t2);
+  LBU(800331F8, v0, 22, t1);
+  LBU(800331FC, v1, 23, t1);
+  SLL(80033200, v0, v0, 8);
+  ADDU(80033204, v0, v0, v1);
+  ADDU(80033208, t0, t0, v0);
+  ADDIU(8003320C, t2, t2, 4);
+  BNE(80033210, t2, t3, 800331E0, ADDIU(80033214, t1, t1, 30));
+XL_BLOCK(80033218)
+  ADDIU(80033218, t1, s0, 952);
+  SW(8003321C, t1, 0x5008, s3);
+  LBU(80033220, v0, 950, s0);
+  ADDIU(80033224, t2, s0, 0x438);
+  SW(80033228, v0, 0x3D84, s3);
+  MOVE(8003322C, t4, zero);
+XL_BLOCK(80033230)
+  LBU(80033230, v0, 0, t1);
+  ADDIU(80033234, t1, t1, 1);
+  SLTU(80033238, v1, t4, v0);
+  BEQ(8003323C, v1, zero, 80033248, NOP(80033240));
+XL_BLOCK(80033244)
+  MOVE(80033244, t4, v0);
+XL_BLOCK(80033248)
+  BNE(80033248, t1, t2, 80033230, NOP(8003324C));
+XL_BLOCK(80033250)
+  ADDIU(80033250, s2, t4, 1);
+  LW(80033254, v0, 0x3D88, s3);
+  NOP(80033258);
+  MULT(8003325C, s2, v0);
+  MFLO(80033260, s2);
+  SLL(80033264, s2, s2, 8);
+  ADDIU(80033268, a1, t0, -0x1010);
+  LI(8003326C, v0, -1);
+  BEQ(80033270, s1, v0, 80033290, NOP(80033274));
+XL_BLOCK(80033278)
+  BNE(80033278, s1, zero, 80033288, MOVE(8003327C, a0, s1));
+XL_BLOCK(80033280)
+  ADDU(80033280, a0, s0, s2);
+  ADDIU(80033284, a0, a0, 0x43C);
+XL_BLOCK(80033288)
+  JAL(80033288, 80033088, NOP(8003328C));
+XL_BLOCK(80033290)
+  LBU(80033290, v0, 952, s0);
+  SW(80033294, zero, 0x3D80, s3);
+  SW(80033298, v0, 0x3D7C, s3);
+  SW(8003329C, zero, 0x3D78, s3);
+  LI(800332A0, v1, 6);
+  SW(800332A4, v1, 0x3D74, s3);
+  SW(800332A8, v1, 0x3D70, s3);
+  LW(800332AC, v1, 0x3D88, s3);
+  NOP(800332B0);
+  MULT(800332B4, v1, v0);
+  MFLO(800332B8, v1);
+  SLL(800332BC, v1, v1, 8);
+  ADDU(800332C0, v1, v1, s0);
+  ADDIU(800332C4, v1, v1, 0x43C);
+  SW(800332C8, v1, 0x3D68, s3);
+  MOVE(800332CC, s1, zero);
+XL_BLOCK(800332D0)
+  JAL(800332D0, 80032A14, MOVE(800332D4, a0, s1));
+XL_BLOCK(800332D8)
+  SLTI(800332D8, v0, s1, 23);
+  BNE(800332DC, v0, zero, 800332D0, ADDIU(800332E0, s1, s1, 1));
+XL_BLOCK(800332E4)
+  SW(800332E4, zero, 0x3D64, s3);
+  SW(800332E8, zero, 0x3D5C, s3);
+  SW(800332EC, zero, 0x3D50, s3);
+  SW(800332F0, zero, 0x3D4C, s3);
+  SB(800332F4, zero, 0x3D54, s3);
+  ADDIU(800332F8, a0, s3, 0x4E88);
+  MOVE(800332FC, a1, zero);
+  JAL(80033300, 80030C60, LI(80033304, a2, 0x180));
+XL_BLOCK(80033308)
+  LUI(80033308, v0, 0x1F80);
+  ORI(8003330C, v1, zero, 0xC000);
+  SH(80033310, v1, 0x1DAA, v0);
+  JAL(80033314, 80032AC0, LI(80033318, a0, 0x7D));
+XL_BLOCK(8003331C)
+  ADDIU(8003331C, v0, s2, 0x84);
+XL_BLOCK(80033320)
+  LW(80033320, ra, 32, sp);
+  LW(80033324, s3, 28, sp);
+  LW(80033328, s2, 24, sp);
+  LW(8003332C, s1, 20, sp);
+  LW(80033330, s0, 16, sp);
+  JR(80033334, ra, ADDIU(80033338, sp, sp, 40));
+XL_END
+
+// Music start: the loader with the module's own samples.
+XL_BIOS_FN(1FC0D884, 2)
+XL_BLOCK(80033384)
+  J(80033384, 80033198, MOVE(80033388, a1, zero));
+XL_END
+
+// Sound stop: SPU and voices reset; the player state stays.
+XL_BIOS_FN(1FC0D88C, 4, (BFC0D89C, 1), (BFC0D8A0, 2), (BFC0D8A8, 3), (BFC0D8B4, 4))
+XL_BLOCK(8003338C)
+  ADDIU(8003338C, sp, sp, -24);
+  SW(80033390, ra, 20, sp);
+  JAL(80033394, 8003299C, SW(80033398, s0, 16, sp));
+XL_BLOCK(8003339C)
+  MOVE(8003339C, s0, zero);
+XL_BLOCK(800333A0)
+  JAL(800333A0, 80032A14, MOVE(800333A4, a0, s0));
+XL_BLOCK(800333A8)
+  SLTI(800333A8, v0, s0, 23);
+  BNE(800333AC, v0, zero, 800333A0, ADDIU(800333B0, s0, s0, 1));
+XL_BLOCK(800333B4)
+  LW(800333B4, ra, 20, sp);
+  LW(800333B8, s0, 16, sp);
+  JR(800333BC, ra, ADDIU(800333C0, sp, sp, 24));
+XL_END
+

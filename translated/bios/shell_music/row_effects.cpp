@@ -1,0 +1,160 @@
+// The row-start effects, one routine per table entry, and the channel
+// loop's continuation (at 0x80033838 for a handler that stepped the cell
+// itself). Register roles as in the sequencer tick.
+#include "translated/bios/shell_music/guest_bios_shell_music.h"
+#include "translated/kit/xl_kit.h"
+
+// Effect 3: a nonzero parameter sets the portamento speed, a note its target.
+XL_BIOS_FN(1FC0DD00, 2, (BFC0DD08, 1), (BFC0DD0C, 2), (BFC0DD14, 8))
+XL_BLOCK(80033800)
+  BEQ(80033800, t0, zero, 8003380C, NOP(80033804));
+XL_BLOCK(80033808)
+  SB(80033808, t0, 6, a3);
+XL_BLOCK(8003380C)
+  BEQ(8003380C, t4, zero, 80033834, NOP(80033810));
+XL_BLOCK(80033814)
+  LHU(80033814, v0, 0, a3);
+  LUI(80033818, v1, 0x8004);
+  SLL(8003381C, v0, v0, 1);
+  ADDU(80033820, v0, v0, v1);
+  LHU(80033824, v0, 0x37D4, v0);
+  NOP(80033828);
+  J(8003382C, 80033834, SH(80033830, v0, 4, a3));
+XL_END
+
+// Next channel.
+XL_BIOS_FN(1FC0DD34, 1, (BFC0DD38, 4))
+XL_BLOCK(80033834)
+  ADDIU(80033834, t5, t5, 4);
+XL_BLOCK(80033838)
+  ADDIU(80033838, t1, t1, 1);
+  ADDIU(8003383C, a3, a3, 16);
+  J(80033840, 80033578, ADDIU(80033844, t6, t6, 16));
+XL_END
+
+// Effect 4: x sets the vibrato speed, y its depth, each when nonzero.
+XL_BIOS_FN(1FC0DD48, 3, (BFC0DD54, 2), (BFC0DD5C, 2), (BFC0DD64, 3), (BFC0DD70, 2))
+XL_BLOCK(80033848)
+  LBU(80033848, v0, 11, a3);
+  BEQ(8003384C, s5, zero, 8003385C, NOP(80033850));
+XL_BLOCK(80033854)
+  ANDI(80033854, v0, v0, 0xF0);
+  OR(80033858, v0, v0, s5);
+XL_BLOCK(8003385C)
+  BEQ(8003385C, t2, zero, 80033870, NOP(80033860));
+XL_BLOCK(80033864)
+  ANDI(80033864, v0, v0, 0xF);
+  SLL(80033868, v1, t2, 4);
+  OR(8003386C, v0, v0, v1);
+XL_BLOCK(80033870)
+  J(80033870, 80033834, SB(80033874, v0, 11, a3));
+XL_END
+
+// Effect 7: the same for the tremolo.
+XL_BIOS_FN(1FC0DD84, 3, (BFC0DD90, 2), (BFC0DD98, 2), (BFC0DDA0, 3), (BFC0DDAC, 2))
+XL_BLOCK(80033884)
+  LBU(80033884, v0, 12, a3);
+  BEQ(80033888, s5, zero, 80033898, NOP(8003388C));
+XL_BLOCK(80033890)
+  ANDI(80033890, v0, v0, 0xF0);
+  OR(80033894, v0, v0, s5);
+XL_BLOCK(80033898)
+  BEQ(80033898, t2, zero, 800338AC, NOP(8003389C));
+XL_BLOCK(800338A0)
+  ANDI(800338A0, v0, v0, 0xF);
+  SLL(800338A4, v1, t2, 4);
+  OR(800338A8, v0, v0, v1);
+XL_BLOCK(800338AC)
+  J(800338AC, 80033834, SB(800338B0, v0, 12, a3));
+XL_END
+
+// Effect 9: a nonzero parameter sets the sample offset to it x 128.
+XL_BIOS_FN(1FC0DDC0, 2, (BFC0DDC8, 2))
+XL_BLOCK(800338C0)
+  BEQ(800338C0, t0, zero, 80033834, SLL(800338C4, v0, t0, 7));
+XL_BLOCK(800338C8)
+  J(800338C8, 80033834, SH(800338CC, v0, 14, a3));
+XL_END
+
+// Effect B: the first jump of a row asks for its position.
+XL_BIOS_FN(1FC0DDD0, 4, (BFC0DDE0, 3))
+XL_BLOCK(800338D0)
+  LW(800338D0, v0, 0x3D5C, s0);
+  LI(800338D4, v1, 1);
+  BNE(800338D8, v0, zero, 80033834, NOP(800338DC));
+XL_BLOCK(800338E0)
+  SW(800338E0, v1, 0x3D5C, s0);
+  J(800338E4, 80033834, SW(800338E8, t0, 0x3D58, s0));
+XL_END
+
+// Effect C: the volume, above 64 held at 63; from 0x8003390C the voice
+// volume of a2 on both sides.
+XL_BIOS_FN(1FC0DDF0, 4, (BFC0DE00, 1), (BFC0DE04, 2), (BFC0DE0C, 15), (BFC0DE48, 2))
+XL_BLOCK(800338F0)
+  MOVE(800338F0, a2, t0);
+  SLTIU(800338F4, v0, a2, 65);
+  BNE(800338F8, v0, zero, 80033904, NOP(800338FC));
+XL_BLOCK(80033900)
+  LI(80033900, a2, 63);
+XL_BLOCK(80033904)
+  SB(80033904, a2, 7, a3);
+  NOP(80033908);
+XL_BLOCK(8003390C)
+  SLL(8003390C, a1, a2, 8);
+  SLL(80033910, a1, a1, 16);
+  SRA(80033914, a1, a1, 16);
+  MOVE(80033918, a2, a1);
+  NOP(8003391C);
+  NOP(80033920);
+  NOP(80033924);
+  NOP(80033928);
+  NOP(8003392C);
+  NOP(80033930);
+  NOP(80033934);
+  NOP(80033938);
+  NOP(8003393C);
+  JAL(80033940, 80032A50, MOVE(80033944, a0, t1));
+XL_BLOCK(80033948)
+  J(80033948, 80033838, ADDIU(8003394C, t5, t5, 4));
+XL_END
+
+// Effect D: the first break of a row asks for its row.
+XL_BIOS_FN(1FC0DE50, 4, (BFC0DE60, 3))
+XL_BLOCK(80033950)
+  LW(80033950, v0, 0x3D64, s0);
+  LI(80033954, v1, 1);
+  BNE(80033958, v0, zero, 80033834, NOP(8003395C));
+XL_BLOCK(80033960)
+  SW(80033960, v1, 0x3D64, s0);
+  J(80033964, 80033834, SW(80033968, t0, 0x3D60, s0));
+XL_END
+
+// Effect E: through the extended table by x; sub-codes 0 and 15 do nothing.
+XL_BIOS_FN(1FC0DE70, 5, (BFC0DE84, 6))
+XL_BLOCK(80033970)
+  ADDIU(80033970, v0, s5, -1);
+  ANDI(80033974, v0, v0, 0xFF);
+  SLTIU(80033978, v1, v0, 14);
+  BEQ(8003397C, v1, zero, 80033834, SLL(80033980, v0, v0, 2));
+XL_BLOCK(80033984)
+  LUI(80033984, v1, 0x8004);
+  ADDU(80033988, v0, v0, v1);
+  LW(8003398C, v0, 0x379C, v0);
+  NOP(80033990);
+  JR(80033994, v0, NOP(80033998));
+XL_END
+
+// Effect F: 1-31 set the speed, 32 and more the tempo.
+XL_BIOS_FN(1FC0DFDC, 2, (BFC0DFE4, 2), (BFC0DFEC, 2), (BFC0DFF4, 2), (BFC0DFFC, 2))
+XL_BLOCK(80033ADC)
+  BEQ(80033ADC, t0, zero, 80033834, SLTIU(80033AE0, v0, t0, 32));
+XL_BLOCK(80033AE4)
+  BEQ(80033AE4, v0, zero, 80033AF4, NOP(80033AE8));
+XL_BLOCK(80033AEC)
+  J(80033AEC, 80033834, SW(80033AF0, t0, 0x3D74, s0));
+XL_BLOCK(80033AF4)
+  JAL(80033AF4, 80032AC0, MOVE(80033AF8, a0, t0));
+XL_BLOCK(80033AFC)
+  J(80033AFC, 80033838, ADDIU(80033B00, t5, t5, 4));
+XL_END
+

@@ -1,0 +1,324 @@
+// The sequencer tick: each call counts a tick of the row; the first tick of
+// a row moves to a pending jump or break, reads the row's cell of every
+// channel, starts notes and runs the row effects through their table, the
+// others run the per-tick step. The row effects are routines of their own,
+// entered with the channel loop's registers live: the record in a3, the
+// voice registers in t6, c in t1, the cell in t5, the parameter in t0, x in
+// s5, y in t2, the period in t4, the sample - 1 in t8, the sample records in
+// s1, the channel count in s6 and the variables' base in s0, s2-s4, s7, t7
+// and t9; the row table's address at sp+16.
+#include "translated/bios/shell_music/guest_bios_shell_music.h"
+#include "translated/kit/xl_kit.h"
+
+// The tick. At 0x80033418 the per-tick step (also for each row a pattern
+// delay holds), at 0x80033578 the channel loop head, at 0x800335AC the
+// return. A cell's sample sets the volume (64 held at 63), the voice volume
+// (not for effect 7) and the start address plus the kept offset; its note
+// is looked for in the finetune-0 row from the top (a period found nowhere
+// leaves the note as it was), keys the voice on unless the effect is 3 or
+// 5 and writes the pitch, which a period of 0 leaves alone.
+XL_BIOS_FN(1FC0D8C4, 20, (BFC0D914, 1), (BFC0D918, 2), (BFC0D920, 2), (BFC0D928, 3), (BFC0D934, 4), (BFC0D944, 5), (BFC0D958, 1), (BFC0D95C, 7), (BFC0D978, 4), (BFC0D988, 11), (BFC0D9B4, 1), (BFC0D9B8, 5), (BFC0D9CC, 6), (BFC0D9E4, 1), (BFC0D9E8, 7), (BFC0DA04, 29), (BFC0DA78, 2), (BFC0DA80, 2), (BFC0DA88, 6), (BFC0DAA0, 2), (BFC0DAA8, 1), (BFC0DAAC, 12), (BFC0DADC, 16), (BFC0DB1C, 1), (BFC0DB20, 2), (BFC0DB28, 9), (BFC0DB4C, 1), (BFC0DB50, 4), (BFC0DB60, 5), (BFC0DB74, 8), (BFC0DB94, 2), (BFC0DB9C, 2), (BFC0DBA4, 4), (BFC0DBB4, 3), (BFC0DBC0, 2), (BFC0DBC8, 11), (BFC0DBF4, 5), (BFC0DC08, 1), (BFC0DC0C, 3), (BFC0DC18, 1), (BFC0DC1C, 4), (BFC0DC2C, 2), (BFC0DC34, 13), (BFC0DC68, 4), (BFC0DC78, 9), (BFC0DC9C, 4), (BFC0DCAC, 7))
+XL_BLOCK(800333C4)
+  ADDIU(800333C4, sp, sp, -64);
+  SW(800333C8, ra, 60, sp);
+  SW(800333CC, fp, 56, sp);
+  SW(800333D0, s7, 52, sp);
+  SW(800333D4, s6, 48, sp);
+  SW(800333D8, s5, 44, sp);
+  SW(800333DC, s4, 40, sp);
+  SW(800333E0, s3, 36, sp);
+  SW(800333E4, s2, 32, sp);
+  SW(800333E8, s1, 28, sp);
+  SW(800333EC, s0, 24, sp);
+  LUI(800333F0, s0, 0x8004);
+  LBU(800333F4, s1, 0x3D54, s0);
+  LW(800333F8, v0, 0x3D70, s0);
+  LW(800333FC, v1, 0x3D74, s0);
+  ADDIU(80033400, v0, v0, 1);
+  SW(80033404, v0, 0x3D70, s0);
+  SLTU(80033408, v0, v0, v1);
+  BEQ(8003340C, v0, zero, 80033428, NOP(80033410));
+XL_BLOCK(80033414)
+  NOP(80033414);
+XL_BLOCK(80033418)
+  JAL(80033418, 80032B24, NOP(8003341C));
+XL_BLOCK(80033420)
+  B(80033420, 800335AC, SB(80033424, s1, 0x3D54, s0));
+XL_BLOCK(80033428)
+  SW(80033428, zero, 0x3D70, s0);
+  BNE(8003342C, s1, zero, 80033B48, NOP(80033430));
+XL_BLOCK(80033434)
+  LW(80033434, v0, 0x3D5C, s0);
+  LW(80033438, a0, 0x3D84, s0);
+  BEQ(8003343C, v0, zero, 80033478, NOP(80033440));
+XL_BLOCK(80033444)
+  LW(80033444, v1, 0x3D58, s0);
+  SW(80033448, zero, 0x3D78, s0);
+  SLTU(8003344C, v0, v1, a0);
+  BNE(80033450, v0, zero, 8003345C, NOP(80033454));
+XL_BLOCK(80033458)
+  MOVE(80033458, v1, zero);
+XL_BLOCK(8003345C)
+  SW(8003345C, v1, 0x3D80, s0);
+  LW(80033460, v0, 0x5008, s0);
+  NOP(80033464);
+  ADDU(80033468, v0, v0, v1);
+  LBU(8003346C, v0, 0, v0);
+  NOP(80033470);
+  SW(80033474, v0, 0x3D7C, s0);
+XL_BLOCK(80033478)
+  LW(80033478, v0, 0x3D64, s0);
+  NOP(8003347C);
+  BEQ(80033480, v0, zero, 80033504, NOP(80033484));
+XL_BLOCK(80033488)
+  LW(80033488, v0, 0x3D60, s0);
+  NOP(8003348C);
+  SRL(80033490, v1, v0, 4);
+  ANDI(80033494, v0, v0, 0xF);
+  SLL(80033498, a1, v1, 2);
+  ADDU(8003349C, a1, a1, v1);
+  SLL(800334A0, a1, a1, 1);
+  ADDU(800334A4, v0, a1, v0);
+  SLTIU(800334A8, v1, v0, 64);
+  BNE(800334AC, v1, zero, 800334B8, NOP(800334B0));
+XL_BLOCK(800334B4)
+  MOVE(800334B4, v0, zero);
+XL_BLOCK(800334B8)
+  SW(800334B8, v0, 0x3D78, s0);
+  LW(800334BC, v0, 0x3D5C, s0);
+  NOP(800334C0);
+  BEQ(800334C4, v0, zero, 80033504, NOP(800334C8));
+XL_BLOCK(800334CC)
+  LW(800334CC, v1, 0x3D80, s0);
+  NOP(800334D0);
+  ADDIU(800334D4, v1, v1, 1);
+  SLTU(800334D8, v0, v1, a0);
+  BNE(800334DC, v0, zero, 800334E8, NOP(800334E0));
+XL_BLOCK(800334E4)
+  MOVE(800334E4, v1, zero);
+XL_BLOCK(800334E8)
+  SW(800334E8, v1, 0x3D80, s0);
+  LW(800334EC, v0, 0x5008, s0);
+  NOP(800334F0);
+  ADDU(800334F4, v0, v0, v1);
+  LBU(800334F8, v0, 0, v0);
+  NOP(800334FC);
+  SW(80033500, v0, 0x3D7C, s0);
+XL_BLOCK(80033504)
+  LW(80033504, s6, 0x3D88, s0);
+  LW(80033508, v0, 0x3D7C, s0);
+  LW(8003350C, v1, 0x3D78, s0);
+  SLL(80033510, v0, v0, 6);
+  ADDU(80033514, v0, v0, v1);
+  MULT(80033518, v0, s6);
+  LW(8003351C, v1, 0x5008, s0);
+  MFLO(80033520, v0);
+  SLL(80033524, v0, v0, 2);
+  ADDU(80033528, v0, v0, v1);
+  ADDIU(8003352C, t5, v0, 0x84);
+  SW(80033530, t5, 0x3D68, s0);
+  SW(80033534, zero, 0x3D64, s0);
+  SW(80033538, zero, 0x3D5C, s0);
+  ADDIU(8003353C, v0, s0, 0x3768);
+  SW(80033540, v0, 16, sp);
+  MOVE(80033544, s2, s0);
+  MOVE(80033548, s3, s0);
+  MOVE(8003354C, s4, s0);
+  MOVE(80033550, s7, s0);
+  MOVE(80033554, t7, s0);
+  MOVE(80033558, t9, s0);
+  ADDIU(8003355C, s1, s0, 0x500C);
+  ADDIU(80033560, a3, s0, 0x4E88);
+  LUI(80033564, t6, 0x1F80);
+  ORI(80033568, t6, t6, 0x1C00);
+  MOVE(8003356C, t1, zero);
+  NOP(80033570);
+  NOP(80033574);
+XL_BLOCK(80033578)
+  BEQ(80033578, t1, s6, 80033588, NOP(8003357C));
+XL_BLOCK(80033580)
+  J(80033580, 800335DC, NOP(80033584));
+XL_BLOCK(80033588)
+  LW(80033588, v0, 0x3D78, s0);
+  LW(8003358C, v1, 0x3D64, s0);
+  ADDIU(80033590, v0, v0, 1);
+  SLTIU(80033594, a0, v0, 64);
+  BEQ(80033598, a0, zero, 80033B04, NOP(8003359C));
+XL_BLOCK(800335A0)
+  BNE(800335A0, v1, zero, 80033B04, NOP(800335A4));
+XL_BLOCK(800335A8)
+  SW(800335A8, v0, 0x3D78, s0);
+XL_BLOCK(800335AC)
+  LW(800335AC, ra, 60, sp);
+  LW(800335B0, fp, 56, sp);
+  LW(800335B4, s7, 52, sp);
+  LW(800335B8, s6, 48, sp);
+  LW(800335BC, s5, 44, sp);
+  LW(800335C0, s4, 40, sp);
+  LW(800335C4, s3, 36, sp);
+  LW(800335C8, s2, 32, sp);
+  LW(800335CC, s1, 28, sp);
+  LW(800335D0, s0, 24, sp);
+  JR(800335D4, ra, ADDIU(800335D8, sp, sp, 64));
+XL_BLOCK(800335DC)
+  LBU(800335DC, v0, 0, t5);
+  LBU(800335E0, v1, 2, t5);
+  LBU(800335E4, t4, 1, t5);
+  LBU(800335E8, t0, 3, t5);
+  ANDI(800335EC, a0, v0, 0xF0);
+  SRL(800335F0, a1, v1, 4);
+  OR(800335F4, t8, a0, a1);
+  ANDI(800335F8, a0, v0, 0xF);
+  SLL(800335FC, a0, a0, 8);
+  ADDU(80033600, t4, a0, t4);
+  ANDI(80033604, t3, v1, 0xF);
+  SRL(80033608, s5, t0, 4);
+  ANDI(8003360C, t2, t0, 0xF);
+  LI(80033610, v0, 9);
+  BEQ(80033614, t3, v0, 80033620, NOP(80033618));
+XL_BLOCK(8003361C)
+  SH(8003361C, zero, 14, a3);
+XL_BLOCK(80033620)
+  BEQ(80033620, t8, zero, 80033694, NOP(80033624));
+XL_BLOCK(80033628)
+  ADDIU(80033628, t8, t8, -1);
+  SB(8003362C, t8, 8, a3);
+  SLL(80033630, v0, t8, 2);
+  ADDU(80033634, v0, v0, s1);
+  LBU(80033638, v1, 3, v0);
+  NOP(8003363C);
+  SLTI(80033640, a0, v1, 64);
+  BNE(80033644, a0, zero, 80033650, NOP(80033648));
+XL_BLOCK(8003364C)
+  LI(8003364C, v1, 63);
+XL_BLOCK(80033650)
+  SB(80033650, v1, 7, a3);
+  LI(80033654, a0, 7);
+  BEQ(80033658, t3, a0, 80033674, SLL(8003365C, a1, v1, 8));
+XL_BLOCK(80033660)
+  SLL(80033660, a1, a1, 16);
+  SRA(80033664, a1, a1, 16);
+  MOVE(80033668, a2, a1);
+  JAL(8003366C, 80032A50, MOVE(80033670, a0, t1));
+XL_BLOCK(80033674)
+  SLL(80033674, v0, t8, 2);
+  ADDU(80033678, v0, v0, s1);
+  LHU(8003367C, v0, 0, v0);
+  LHU(80033680, v1, 14, a3);
+  SLL(80033684, v0, v0, 4);
+  ADDU(80033688, v0, v0, v1);
+  SRL(8003368C, v0, v0, 3);
+  SH(80033690, v0, 6, t6);
+XL_BLOCK(80033694)
+  BEQ(80033694, t4, zero, 8003379C, LUI(80033698, v0, 0x8004));
+XL_BLOCK(8003369C)
+  ADDIU(8003369C, v0, v0, 0x381A);
+  LI(800336A0, a0, 35);
+XL_BLOCK(800336A4)
+  LHU(800336A4, v1, 0, v0);
+  NOP(800336A8);
+  BEQ(800336AC, v1, t4, 800336C8, NOP(800336B0));
+XL_BLOCK(800336B4)
+  ADDIU(800336B4, a0, a0, -1);
+  BGEZ(800336B8, a0, 800336A4, ADDIU(800336BC, v0, v0, -2));
+XL_BLOCK(800336C0)
+  B(800336C0, 800336F4, NOP(800336C4));
+XL_BLOCK(800336C8)
+  LBU(800336C8, v0, 8, a3);
+  NOP(800336CC);
+  SLL(800336D0, v0, v0, 2);
+  ADDU(800336D4, v0, v0, s1);
+  LBU(800336D8, v0, 2, v0);
+  NOP(800336DC);
+  SLL(800336E0, v1, v0, 3);
+  ADDU(800336E4, v1, v1, v0);
+  SLL(800336E8, v1, v1, 2);
+  ADDU(800336EC, v1, v1, a0);
+  SH(800336F0, v1, 0, a3);
+XL_BLOCK(800336F4)
+  LBU(800336F4, v0, 13, a3);
+  NOP(800336F8);
+  ANDI(800336FC, v1, v0, 0xC);
+  BNE(80033700, v1, zero, 8003370C, NOP(80033704));
+XL_BLOCK(80033708)
+  SB(80033708, zero, 9, a3);
+XL_BLOCK(8003370C)
+  SLTIU(8003370C, v1, v0, 64);
+  BEQ(80033710, v1, zero, 8003371C, NOP(80033714));
+XL_BLOCK(80033718)
+  SB(80033718, zero, 10, a3);
+XL_BLOCK(8003371C)
+  ADDIU(8003371C, v0, t3, -3);
+  ANDI(80033720, v0, v0, 0xFD);
+  BEQ(80033724, v0, zero, 80033768, NOP(80033728));
+XL_BLOCK(8003372C)
+  JAL(8003372C, 80032A90, NOP(80033730));
+XL_BLOCK(80033734)
+  LI(80033734, v0, 1);
+  SLLV(80033738, v0, v0, t1);
+  LUI(8003373C, v1, 0x1F80);
+  SH(80033740, v0, 0x1D88, v1);
+  SRL(80033744, v0, v0, 16);
+  SH(80033748, v0, 0x1D8A, v1);
+  LHU(8003374C, v0, 0, a3);
+  LUI(80033750, v1, 0x8004);
+  SLL(80033754, v0, v0, 1);
+  ADDU(80033758, v0, v0, v1);
+  LHU(8003375C, v0, 0x37D4, v0);
+  NOP(80033760);
+  SH(80033764, v0, 2, a3);
+XL_BLOCK(80033768)
+  LH(80033768, v0, 2, a3);
+  NOP(8003376C);
+  BEQ(80033770, v0, zero, 8003379C, SLL(80033774, v0, v0, 1));
+XL_BLOCK(80033778)
+  LUI(80033778, v1, 0x6C);
+  ORI(8003377C, v1, v1, 0x3E1D);
+  DIV(80033780, v1, v0);
+  MFLO(80033784, v0);
+  ORI(80033788, v1, zero, 0xAC44);
+  SLL(8003378C, v0, v0, 12);
+  DIV(80033790, v0, v1);
+  MFLO(80033794, v0);
+  SH(80033798, v0, 4, t6);
+XL_BLOCK(8003379C)
+  ADDIU(8003379C, v0, t3, -3);
+  SLTIU(800337A0, v1, v0, 13);
+  BEQ(800337A4, v1, zero, 80033834, SLL(800337A8, v0, v0, 2));
+XL_BLOCK(800337AC)
+  LW(800337AC, v1, 16, sp);
+  NOP(800337B0);
+  ADDU(800337B4, v0, v0, v1);
+  LW(800337B8, v0, 0, v0);
+  NOP(800337BC);
+  JR(800337C0, v0, NOP(800337C4));
+XL_END
+
+// Next position: row 0 of the next order position, or of position 0 past
+// the song's length.
+XL_BIOS_FN(1FC0E004, 7, (BFC0E020, 1), (BFC0E024, 8))
+XL_BLOCK(80033B04)
+  LW(80033B04, v0, 0x3D80, s0);
+  LW(80033B08, v1, 0x3D84, s0);
+  ADDIU(80033B0C, v0, v0, 1);
+  SW(80033B10, zero, 0x3D78, s0);
+  SLTU(80033B14, a0, v0, v1);
+  BNE(80033B18, a0, zero, 80033B24, NOP(80033B1C));
+XL_BLOCK(80033B20)
+  MOVE(80033B20, v0, zero);
+XL_BLOCK(80033B24)
+  SW(80033B24, v0, 0x3D80, s0);
+  LW(80033B28, v1, 0x5008, s0);
+  NOP(80033B2C);
+  ADDU(80033B30, v1, v1, v0);
+  LBU(80033B34, v1, 0, v1);
+  NOP(80033B38);
+  J(80033B3C, 800335AC, SW(80033B40, v1, 0x3D7C, s0));
+XL_END
+
+// Pattern delay: one held row less, and the per-tick step instead of a row.
+XL_BIOS_FN(1FC0E048, 2)
+XL_BLOCK(80033B48)
+  J(80033B48, 80033418, ADDIU(80033B4C, s1, s1, -1));
+XL_END
+

@@ -1,0 +1,70 @@
+// The kernel's card driver: set-up with its kernel patches, start and stop.
+#include "translated/game/guest_game.h"
+#include "translated/kit/xl_kit.h"
+
+// Set-up: B0 5Bh(0) first, then inside a critical section the driver's
+// initialisation (the flag 0 while the controller library is not
+// started), the routine copy and both patches.
+XL_GAME_FN(80127EDC, 6, (80127EF4, 2), (80127EFC, 2), (80127F04, 2), (80127F0C, 1), (80127F10, 2),
+           (80127F18, 2), (80127F20, 2), (80127F28, 2), (80127F30, 2), (80127F38, 4))
+XL_BLOCK(80127EDC)
+  ADDIU(80127EDC, sp, sp, -24);
+  SW(80127EE0, s0, 16, sp);
+  SW(80127EE4, ra, 20, sp);
+  MOVE(80127EE8, s0, a0);
+  JAL(80127EEC, 80128D9C, MOVE(80127EF0, a0, zero));
+XL_BLOCK(80127EF4)
+  JAL(80127EF4, 80128CEC, NOP(80127EF8));
+XL_BLOCK(80127EFC)
+  JAL(80127EFC, 801291F8, NOP(80127F00));
+XL_BLOCK(80127F04)
+  BNE(80127F04, v0, zero, 80127F10, NOP(80127F08));
+XL_BLOCK(80127F0C)
+  MOVE(80127F0C, s0, zero);
+XL_BLOCK(80127F10) // started
+  JAL(80127F10, 80127FAC, MOVE(80127F14, a0, s0));
+XL_BLOCK(80127F18)
+  JAL(80127F18, 80128178, NOP(80127F1C));
+XL_BLOCK(80127F20)
+  JAL(80127F20, 80128074, NOP(80127F24));
+XL_BLOCK(80127F28)
+  JAL(80127F28, 80128108, NOP(80127F2C));
+XL_BLOCK(80127F30)
+  JAL(80127F30, 80128CFC, NOP(80127F34));
+XL_BLOCK(80127F38)
+  LW(80127F38, ra, 20, sp);
+  LW(80127F3C, s0, 16, sp);
+  JR(80127F40, ra, ADDIU(80127F44, sp, sp, 24));
+XL_END
+
+// Start: B0 4Bh, then B0 5Bh(0), inside a critical section.
+XL_GAME_FN(80127F48, 4, (80127F58, 2), (80127F60, 2), (80127F68, 2), (80127F70, 4))
+XL_BLOCK(80127F48)
+  ADDIU(80127F48, sp, sp, -24);
+  SW(80127F4C, ra, 16, sp);
+  JAL(80127F50, 80128CEC, NOP(80127F54));
+XL_BLOCK(80127F58)
+  JAL(80127F58, 80127FBC, NOP(80127F5C));
+XL_BLOCK(80127F60)
+  JAL(80127F60, 80128D9C, MOVE(80127F64, a0, zero));
+XL_BLOCK(80127F68)
+  JAL(80127F68, 80128CFC, NOP(80127F6C));
+XL_BLOCK(80127F70)
+  LW(80127F70, ra, 16, sp);
+  NOP(80127F74);
+  JR(80127F78, ra, ADDIU(80127F7C, sp, sp, 24));
+XL_END
+
+// Stop: B0 4Ch, then the exception handler's three words rewritten.
+XL_GAME_FN(80127F80, 4, (80127F90, 2), (80127F98, 4))
+XL_BLOCK(80127F80)
+  ADDIU(80127F80, sp, sp, -24);
+  SW(80127F84, ra, 16, sp);
+  JAL(80127F88, 80127FCC, NOP(80127F8C));
+XL_BLOCK(80127F90)
+  JAL(80127F90, 801281AC, NOP(80127F94));
+XL_BLOCK(80127F98)
+  LW(80127F98, ra, 16, sp);
+  NOP(80127F9C);
+  JR(80127FA0, ra, ADDIU(80127FA4, sp, sp, 24));
+XL_END

@@ -1,0 +1,199 @@
+// The card check with directory load: its starter and its request routine,
+// which goes on at the step table's entry for its step (a computed jump:
+// the main body, then the alias body with one entry per step). The routine
+// keeps its frame in s0 and shares the 32-byte frame (s0 +16, s1 +20,
+// ra +24) across its blocks.
+#include "translated/game/guest_game.h"
+#include "translated/kit/xl_kit.h"
+
+// Starts a card check with directory load of channel a0 (kind 2); 0 when
+// the manager is busy.
+XL_GAME_FN(80126034, 8, (80126054, 8), (80126074, 2), (8012607C, 3), (80126088, 1), (8012608C, 4))
+XL_BLOCK(80126034)
+  ADDIU(80126034, sp, sp, -24);
+  SW(80126038, ra, 16, sp);
+  LUI(8012603C, v1, 0x801B);
+  LW(80126040, v0, 0x2C70, v1);
+  MOVE(80126044, a1, a0);
+  NOP(80126048);
+  BGTZ(8012604C, v0, 8012607C, NOP(80126050));
+XL_BLOCK(80126054)
+  LI(80126054, v0, 2);
+  SW(80126058, v0, 0x2C70, v1);
+  SW(8012605C, zero, 0x2C74, v1);
+  SW(80126060, zero, 0x2C78, v1);
+  SW(80126064, a0, 0x2C7C, v1);
+  LUI(80126068, a0, 0x8012);
+  JAL(8012606C, 8012771C, ADDIU(80126070, a0, a0, 0x609C));
+XL_BLOCK(80126074)
+  J(80126074, 8012608C, LI(80126078, v0, 1));
+XL_BLOCK(8012607C)
+  LUI(8012607C, a0, 0x800E);
+  JAL(80126080, 801282DC, ADDIU(80126084, a0, a0, 0x2F18));
+XL_BLOCK(80126088)
+  MOVE(80126088, v0, zero);
+XL_BLOCK(8012608C)
+  LW(8012608C, ra, 16, sp);
+  NOP(80126090);
+  JR(80126094, ra, ADDIU(80126098, sp, sp, 24));
+XL_END
+
+// The card check with directory load, by its step through the table at
+// 0x800E2F40: 0 pushes the card check, 10 takes a new card in, 21 waits for
+// its acknowledgement, 30 loads the directory, 31 classifies the load's
+// event; at most five loads.
+XL_GAME_SWITCH_FN(8012609C, (801260DC, 8012610C, 80126170, 80126190, 801261BC, 801262B8), 10,
+                  (801260C4, 6), (801260DC, 9), (80126100, 3), (8012610C, 6), (80126124, 2), (8012612C, 11),
+                  (80126158, 3), (80126164, 3), (80126170, 2), (80126178, 2), (80126180, 2), (80126188, 2),
+                  (80126190, 2), (80126198, 4), (801261A8, 5), (801261BC, 2), (801261C4, 2), (801261CC, 2),
+                  (801261D4, 6), (801261EC, 2), (801261F4, 2), (801261FC, 2), (80126204, 3), (80126210, 2),
+                  (80126218, 5), (8012622C, 1), (80126230, 5), (80126244, 9), (80126268, 3), (80126274, 5),
+                  (80126288, 5), (8012629C, 2), (801262A4, 5), (801262B8, 1), (801262BC, 5))
+XL_BLOCK(8012609C)
+  ADDIU(8012609C, sp, sp, -32);
+  SW(801260A0, s0, 16, sp);
+  SW(801260A4, s1, 20, sp);
+  SW(801260A8, ra, 24, sp);
+  MOVE(801260AC, s0, a0);
+  LW(801260B0, v0, 0, a0);
+  NOP(801260B4);
+  SLTIU(801260B8, v1, v0, 32);
+  BEQ(801260BC, v1, zero, 801262B8, SLL(801260C0, v0, v0, 2));
+XL_BLOCK(801260C4)
+  LUI(801260C4, v1, 0x800E);
+  ADDU(801260C8, v1, v1, v0);
+  LW(801260CC, v0, 0x2F40, v1);
+  NOP(801260D0);
+  JR(801260D4, v0, NOP(801260D8));
+XL_END
+XL_ALIAS_BODY(8012609C)
+XL_BLOCK(801260DC) // step 0: the card check first
+  LUI(801260DC, at, 0x801B);
+  SW(801260E0, zero, 0x2C68, at);
+  LUI(801260E4, at, 0x801B);
+  SW(801260E8, zero, 0x2C64, at);
+  LUI(801260EC, at, 0x801B);
+  SW(801260F0, zero, 0x2C60, at);
+  LUI(801260F4, a0, 0x8012);
+  JAL(801260F8, 8012771C, ADDIU(801260FC, a0, a0, 0x5E60));
+XL_BLOCK(80126100)
+  LI(80126100, v0, 10);
+  J(80126104, 801262B8, SW(80126108, v0, 0, s0));
+XL_BLOCK(8012610C) // step 10: the check's result
+  LUI(8012610C, v1, 0x801B);
+  ADDIU(80126110, v1, v1, 0x2C74);
+  LW(80126114, v1, 0, v1);
+  LI(80126118, v0, 3);
+  BEQ(8012611C, v1, zero, 80126268, NOP(80126120));
+XL_BLOCK(80126124)
+  BNE(80126124, v1, v0, 801262BC, LI(80126128, v0, 1));
+XL_BLOCK(8012612C)
+  LI(8012612C, v0, 1); // a new card: take it in
+  LUI(80126130, at, 0x801B);
+  SW(80126134, v0, 0x2C68, at);
+  LUI(80126138, v1, 0x801B);
+  LW(8012613C, a0, 0x2C7C, v1);
+  LW(80126140, t0, 0x2C6C, v1);
+  SLLV(80126144, v0, v0, a0);
+  OR(80126148, t0, t0, v0);
+  SW(8012614C, t0, 0x2C6C, v1);
+  JAL(80126150, 80127B9C, NOP(80126154));
+XL_BLOCK(80126158)
+  LUI(80126158, a0, 0x801B);
+  JAL(8012615C, 801276CC, LW(80126160, a0, 0x2C7C, a0));
+XL_BLOCK(80126164)
+  LI(80126164, v0, 21);
+  J(80126168, 801262B8, SW(8012616C, v0, 0, s0));
+XL_BLOCK(80126170) // step 21: the acknowledgement's hardware event
+  JAL(80126170, 80127E90, NOP(80126174));
+XL_BLOCK(80126178)
+  BEQ(80126178, v0, zero, 801262B8, NOP(8012617C));
+XL_BLOCK(80126180)
+  JAL(80126180, 80127D7C, NOP(80126184));
+XL_BLOCK(80126188)
+  LI(80126188, v0, 30);
+  SW(8012618C, v0, 0, s0);
+XL_BLOCK(80126190) // step 30: load the directory
+  JAL(80126190, 80127B9C, NOP(80126194));
+XL_BLOCK(80126198)
+  LUI(80126198, a0, 0x801B);
+  LW(8012619C, a0, 0x2C7C, a0);
+  JAL(801261A0, 8012769C, NOP(801261A4));
+XL_BLOCK(801261A8)
+  LW(801261A8, v0, 0, s0);
+  NOP(801261AC);
+  ADDIU(801261B0, v0, v0, 1);
+  J(801261B4, 801262B8, SW(801261B8, v0, 0, s0));
+XL_BLOCK(801261BC) // step 31: the load's software event
+  JAL(801261BC, 80127E54, NOP(801261C0));
+XL_BLOCK(801261C4)
+  BEQ(801261C4, v0, zero, 801262B8, NOP(801261C8));
+XL_BLOCK(801261CC)
+  JAL(801261CC, 80127CA4, NOP(801261D0));
+XL_BLOCK(801261D4)
+  LUI(801261D4, at, 0x801B);
+  SW(801261D8, v0, 0x2C64, at);
+  MOVE(801261DC, t1, v0);
+  SLTI(801261E0, v0, v0, 3);
+  BEQ(801261E4, v0, zero, 80126204, LI(801261E8, v0, 4));
+XL_BLOCK(801261EC)
+  BGTZ(801261EC, t1, 80126210, LUI(801261F0, v1, 0x801B));
+XL_BLOCK(801261F4)
+  BEQ(801261F4, t1, zero, 80126244, NOP(801261F8));
+XL_BLOCK(801261FC)
+  J(801261FC, 80126274, NOP(80126200));
+XL_BLOCK(80126204) // 3 and up: only 4 is tried again
+  LUI(80126204, v1, 0x801B);
+  BNE(80126208, t1, v0, 80126274, NOP(8012620C));
+XL_BLOCK(80126210)
+  LW(80126210, v0, 0x2C60, v1);
+  LI(80126214, t1, 30);
+XL_BLOCK(80126218)
+  ADDIU(80126218, v0, v0, 1);
+  SW(8012621C, v0, 0x2C60, v1);
+  SLTI(80126220, v0, v0, 5);
+  BEQ(80126224, v0, zero, 80126274, MOVE(80126228, v0, zero));
+XL_BLOCK(8012622C) // load again at the next call
+  SW(8012622C, t1, 0, s0);
+XL_BLOCK(80126230)
+  LW(80126230, ra, 24, sp);
+  LW(80126234, s1, 20, sp);
+  LW(80126238, s0, 16, sp);
+  JR(8012623C, ra, ADDIU(80126240, sp, sp, 32));
+XL_BLOCK(80126244) // a good load: 3 for a card taken in, else 0
+  LUI(80126244, v1, 0x801B);
+  LW(80126248, v0, 0x2C68, v1);
+  NOP(8012624C);
+  SLTU(80126250, v0, zero, v0);
+  SLL(80126254, t0, v0, 1);
+  ADDU(80126258, v0, v0, t0);
+  SW(8012625C, v0, 0x2C74, v1);
+  J(80126260, 801262BC, LI(80126264, v0, 1));
+XL_BLOCK(80126268)
+  LI(80126268, v0, 30);
+  J(8012626C, 801262B8, SW(80126270, v0, 0, s0));
+XL_BLOCK(80126274) // five loads or another code: 4 as it is, the others mapped
+  LUI(80126274, a0, 0x801B);
+  LW(80126278, a0, 0x2C64, a0);
+  LI(8012627C, v0, 4);
+  BNE(80126280, a0, v0, 8012629C, NOP(80126284));
+XL_BLOCK(80126288)
+  LUI(80126288, at, 0x801B);
+  ADDIU(8012628C, at, at, 0x2C74);
+  SW(80126290, v0, 0, at);
+  J(80126294, 801262BC, LI(80126298, v0, 1));
+XL_BLOCK(8012629C)
+  JAL(8012629C, 80127558, NOP(801262A0));
+XL_BLOCK(801262A4)
+  LUI(801262A4, at, 0x801B);
+  ADDIU(801262A8, at, at, 0x2C74);
+  SW(801262AC, v0, 0, at);
+  J(801262B0, 801262BC, LI(801262B4, v0, 1));
+XL_BLOCK(801262B8)
+  MOVE(801262B8, v0, zero);
+XL_BLOCK(801262BC)
+  LW(801262BC, ra, 24, sp);
+  LW(801262C0, s1, 20, sp);
+  LW(801262C4, s0, 16, sp);
+  JR(801262C8, ra, ADDIU(801262CC, sp, sp, 32));
+XL_END

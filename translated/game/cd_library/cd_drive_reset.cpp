@@ -1,0 +1,175 @@
+// Bringing the drive controller to a known state: the reset after a
+// time-out and the full initialisation at start-up.
+#include "translated/game/guest_game.h"
+#include "translated/kit/xl_kit.h"
+
+// Controller reset: acknowledge what is pending, statuses to their rest values, the common delay back.
+XL_GAME_FN(801085F4, 12, (80108624, 20), (80108674, 19))
+XL_BLOCK(801085F4)
+  LUI(801085F4, v0, 0x8013);
+  LW(801085F8, v0, 0x4008, v0);
+  LI(801085FC, a0, 1);
+  SB(80108600, a0, 0, v0);
+  LUI(80108604, v0, 0x8013);
+  LW(80108608, v0, 0x4014, v0);
+  NOP(8010860C);
+  LBU(80108610, v0, 0, v0);
+  NOP(80108614);
+  ANDI(80108618, v0, v0, 7);
+  BEQ(8010861C, v0, zero, 80108674, LI(80108620, v1, 7));
+XL_BLOCK(80108624) // acknowledge until nothing is pending
+  LUI(80108624, v0, 0x8013);
+  LW(80108628, v0, 0x4008, v0);
+  NOP(8010862C);
+  SB(80108630, a0, 0, v0);
+  LUI(80108634, v0, 0x8013);
+  LW(80108638, v0, 0x4014, v0);
+  NOP(8010863C);
+  SB(80108640, v1, 0, v0);
+  LUI(80108644, v0, 0x8013);
+  LW(80108648, v0, 0x4010, v0);
+  NOP(8010864C);
+  SB(80108650, v1, 0, v0);
+  LUI(80108654, v0, 0x8013);
+  LW(80108658, v0, 0x4014, v0);
+  NOP(8010865C);
+  LBU(80108660, v0, 0, v0);
+  NOP(80108664);
+  ANDI(80108668, v0, v0, 7);
+  BNE(8010866C, v0, zero, 80108624, NOP(80108670));
+XL_BLOCK(80108674) // sync 2, ready and data end 0, no data wanted
+  LUI(80108674, at, 0x8013);
+  SB(80108678, zero, 0x4022, at);
+  LBU(8010867C, v0, 0x4022, at);
+  LI(80108680, v1, 2);
+  SB(80108684, v0, 0x4021, at);
+  SB(80108688, v1, 0x4020, at);
+  LUI(8010868C, v0, 0x8013);
+  LW(80108690, v0, 0x4008, v0);
+  NOP(80108694);
+  SB(80108698, zero, 0, v0);
+  LUI(8010869C, v0, 0x8013);
+  LW(801086A0, v0, 0x4014, v0);
+  NOP(801086A4);
+  SB(801086A8, zero, 0, v0);
+  LUI(801086AC, v0, 0x8013);
+  LW(801086B0, v1, 0x4018, v0);
+  LI(801086B4, v0, 0x1325);
+  JR(801086B8, ra, SW(801086BC, v0, 0, v1));
+XL_END
+
+// Drive initialisation: start-up lines, state cleared, handler installed, reset, then Getstat, Init, Demute and the completion.
+XL_GAME_FN(80108804, 5, (80108818, 5), (8010882C, 8), (8010884C, 4), (8010885C, 12), (8010888C, 20), (801088DC, 23), (80108938, 6), (80108950, 4), (80108960, 5), (80108974, 2), (8010897C, 4), (8010898C, 2), (80108994, 2), (8010899C, 3), (801089A8, 1), (801089AC, 4))
+XL_BLOCK(80108804)
+  ADDIU(80108804, sp, sp, -24);
+  SW(80108808, ra, 16, sp);
+  LUI(8010880C, a0, 0x800E);
+  JAL(80108810, 80128234, ADDIU(80108814, a0, a0, 0x2618));
+XL_BLOCK(80108818)
+  LUI(80108818, a0, 0x800E);
+  ADDIU(8010881C, a0, a0, 0x2624);
+  LUI(80108820, a1, 0x8013);
+  JAL(80108824, 801282DC, ADDIU(80108828, a1, a1, 0x4024));
+XL_BLOCK(8010882C)
+  LUI(8010882C, at, 0x8013);
+  SB(80108830, zero, 0x3D61, at);
+  SB(80108834, zero, 0x3D60, at);
+  SW(80108838, zero, 0x3D48, at);
+  SW(8010883C, zero, 0x3D44, at);
+  SW(80108840, zero, 0x3D54, at);
+  JAL(80108844, 801062FC, SW(80108848, zero, 0x3D50, at));
+XL_BLOCK(8010884C)
+  LI(8010884C, a0, 2);
+  LUI(80108850, a1, 0x8011);
+  JAL(80108854, 8010632C, ADDIU(80108858, a1, a1, -0x72BC));
+XL_BLOCK(8010885C)
+  LUI(8010885C, v0, 0x8013);
+  LW(80108860, v0, 0x4008, v0);
+  LI(80108864, a0, 1);
+  SB(80108868, a0, 0, v0);
+  LUI(8010886C, v0, 0x8013);
+  LW(80108870, v0, 0x4014, v0);
+  NOP(80108874);
+  LBU(80108878, v0, 0, v0);
+  NOP(8010887C);
+  ANDI(80108880, v0, v0, 7);
+  BEQ(80108884, v0, zero, 801088DC, LI(80108888, v1, 7));
+XL_BLOCK(8010888C) // acknowledge until nothing is pending
+  LUI(8010888C, v0, 0x8013);
+  LW(80108890, v0, 0x4008, v0);
+  NOP(80108894);
+  SB(80108898, a0, 0, v0);
+  LUI(8010889C, v0, 0x8013);
+  LW(801088A0, v0, 0x4014, v0);
+  NOP(801088A4);
+  SB(801088A8, v1, 0, v0);
+  LUI(801088AC, v0, 0x8013);
+  LW(801088B0, v0, 0x4010, v0);
+  NOP(801088B4);
+  SB(801088B8, v1, 0, v0);
+  LUI(801088BC, v0, 0x8013);
+  LW(801088C0, v0, 0x4014, v0);
+  NOP(801088C4);
+  LBU(801088C8, v0, 0, v0);
+  NOP(801088CC);
+  ANDI(801088D0, v0, v0, 7);
+  BNE(801088D4, v0, zero, 8010888C, NOP(801088D8));
+XL_BLOCK(801088DC) // sync 2, ready and data end 0, no data wanted
+  LUI(801088DC, at, 0x8013);
+  SB(801088E0, zero, 0x4022, at);
+  LBU(801088E4, v0, 0x4022, at);
+  LI(801088E8, v1, 2);
+  SB(801088EC, v0, 0x4021, at);
+  SB(801088F0, v1, 0x4020, at);
+  LUI(801088F4, v0, 0x8013);
+  LW(801088F8, v0, 0x4008, v0);
+  NOP(801088FC);
+  SB(80108900, zero, 0, v0);
+  LUI(80108904, v0, 0x8013);
+  LW(80108908, v0, 0x4014, v0);
+  NOP(8010890C);
+  SB(80108910, zero, 0, v0);
+  LUI(80108914, v0, 0x8013);
+  LW(80108918, v1, 0x4018, v0);
+  LI(8010891C, v0, 0x1325);
+  LI(80108920, a0, 1);  // Getstat; the delay store goes out first
+  MOVE(80108924, a1, zero);
+  MOVE(80108928, a2, zero);
+  MOVE(8010892C, a3, zero);
+  JAL(80108930, 80108160, SW(80108934, v0, 0, v1));
+XL_BLOCK(80108938)
+  LUI(80108938, v0, 0x8013);
+  LW(8010893C, v0, 0x3D50, v0);
+  NOP(80108940);
+  ANDI(80108944, v0, v0, 0x10);
+  BEQ(80108948, v0, zero, 80108960, LI(8010894C, a0, 1));
+XL_BLOCK(80108950)
+  MOVE(80108950, a1, zero);
+  MOVE(80108954, a2, zero);
+  JAL(80108958, 80108160, MOVE(8010895C, a3, zero));
+XL_BLOCK(80108960)
+  LI(80108960, a0, 0x0A);
+  MOVE(80108964, a1, zero);
+  MOVE(80108968, a2, zero);
+  JAL(8010896C, 80108160, MOVE(80108970, a3, zero));
+XL_BLOCK(80108974)
+  BNE(80108974, v0, zero, 801089A8, LI(80108978, a0, 0x0C));
+XL_BLOCK(8010897C)
+  MOVE(8010897C, a1, zero);
+  MOVE(80108980, a2, zero);
+  JAL(80108984, 80108160, MOVE(80108988, a3, zero));
+XL_BLOCK(8010898C)
+  BNE(8010898C, v0, zero, 801089A8, MOVE(80108990, a0, zero));
+XL_BLOCK(80108994)
+  JAL(80108994, 80107C18, MOVE(80108998, a1, zero));
+XL_BLOCK(8010899C)
+  LI(8010899C, v1, 2);
+  BEQ(801089A0, v0, v1, 801089AC, MOVE(801089A4, v0, zero));
+XL_BLOCK(801089A8)
+  LI(801089A8, v0, -1);
+XL_BLOCK(801089AC)
+  LW(801089AC, ra, 16, sp);
+  NOP(801089B0);
+  JR(801089B4, ra, ADDIU(801089B8, sp, sp, 24));
+XL_END
+

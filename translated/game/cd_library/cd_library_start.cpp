@@ -1,0 +1,136 @@
+// Starting the library: the drive initialisations, the reset entries and
+// the default callbacks that turn reports into kernel events.
+#include "translated/game/guest_game.h"
+#include "translated/kit/xl_kit.h"
+
+// Library start: up to five drive initialisations, then the default callbacks; 1 done, 0 no drive.
+XL_GAME_FN(80106DDC, 4, (80106DEC, 2), (80106DF4, 3), (80106E00, 3), (80106E0C, 2), (80106E14, 13), (80106E48, 4), (80106E58, 1), (80106E5C, 4))
+XL_BLOCK(80106DDC)
+  ADDIU(80106DDC, sp, sp, -24);
+  SW(80106DE0, s0, 16, sp);
+  SW(80106DE4, ra, 20, sp);
+  LI(80106DE8, s0, 4);
+XL_BLOCK(80106DEC)
+  JAL(80106DEC, 80106E6C, NOP(80106DF0));
+XL_BLOCK(80106DF4)
+  LI(80106DF4, v1, 1);
+  BEQ(80106DF8, v0, v1, 80106E14, ADDIU(80106DFC, s0, s0, -1));
+XL_BLOCK(80106E00)
+  LI(80106E00, v0, -1);
+  BNE(80106E04, s0, v0, 80106DEC, NOP(80106E08));
+XL_BLOCK(80106E0C)
+  J(80106E0C, 80106E48, NOP(80106E10));
+XL_BLOCK(80106E14)
+  LUI(80106E14, v0, 0x8010);
+  ADDIU(80106E18, v0, v0, 0x6EA8);
+  LUI(80106E1C, at, 0x8013);
+  SW(80106E20, v0, 0x3D44, at);
+  LUI(80106E24, v0, 0x8010);
+  ADDIU(80106E28, v0, v0, 0x6ED0);
+  SW(80106E2C, v0, 0x3D48, at);
+  LUI(80106E30, v0, 0x8010);
+  ADDIU(80106E34, v0, v0, 0x6EF8);
+  SW(80106E38, v0, 0x3CAC, at);
+  SW(80106E3C, zero, 0x3CB0, at);
+  J(80106E40, 80106E5C, LI(80106E44, v0, 1));
+XL_BLOCK(80106E48)
+  LUI(80106E48, a0, 0x800E);
+  ADDIU(80106E4C, a0, a0, 0x23B8);
+  JAL(80106E50, 801282DC, NOP(80106E54));
+XL_BLOCK(80106E58)
+  MOVE(80106E58, v0, zero);
+XL_BLOCK(80106E5C)
+  LW(80106E5C, ra, 20, sp);
+  LW(80106E60, s0, 16, sp);
+  JR(80106E64, ra, ADDIU(80106E68, sp, sp, 24));
+XL_END
+
+// Drive initialisation and CD audio defaults: 1 when both succeed.
+XL_GAME_FN(80106E6C, 4, (80106E7C, 2), (80106E84, 2), (80106E8C, 1), (80106E90, 4))
+XL_BLOCK(80106E6C)
+  ADDIU(80106E6C, sp, sp, -24);
+  SW(80106E70, ra, 16, sp);
+  JAL(80106E74, 80108804, NOP(80106E78));
+XL_BLOCK(80106E7C)
+  BNE(80106E7C, v0, zero, 80106E90, MOVE(80106E80, v0, zero));
+XL_BLOCK(80106E84)
+  JAL(80106E84, 801086C8, NOP(80106E88));
+XL_BLOCK(80106E8C)
+  SLTIU(80106E8C, v0, v0, 1);
+XL_BLOCK(80106E90)
+  LW(80106E90, ra, 16, sp);
+  NOP(80106E94);
+  JR(80106E98, ra, ADDIU(80106E9C, sp, sp, 24));
+XL_END
+
+// Default sync callback: the completion event.
+XL_GAME_FN(80106EA8, 6, (80106EC0, 4))
+XL_BLOCK(80106EA8)
+  ADDIU(80106EA8, sp, sp, -24);
+  SW(80106EAC, ra, 16, sp);
+  LUI(80106EB0, a0, 0xF000);
+  ORI(80106EB4, a0, a0, 3);
+  JAL(80106EB8, 80128C4C, LI(80106EBC, a1, 0x20));
+XL_BLOCK(80106EC0)
+  LW(80106EC0, ra, 16, sp);
+  NOP(80106EC4);
+  JR(80106EC8, ra, ADDIU(80106ECC, sp, sp, 24));
+XL_END
+
+// Default ready callback: the data event.
+XL_GAME_FN(80106ED0, 6, (80106EE8, 4))
+XL_BLOCK(80106ED0)
+  ADDIU(80106ED0, sp, sp, -24);
+  SW(80106ED4, ra, 16, sp);
+  LUI(80106ED8, a0, 0xF000);
+  ORI(80106EDC, a0, a0, 3);
+  JAL(80106EE0, 80128C4C, LI(80106EE4, a1, 0x40));
+XL_BLOCK(80106EE8)
+  LW(80106EE8, ra, 16, sp);
+  NOP(80106EEC);
+  JR(80106EF0, ra, ADDIU(80106EF4, sp, sp, 24));
+XL_END
+
+// Default read-completion callback: the data event as well.
+XL_GAME_FN(80106EF8, 6, (80106F10, 4))
+XL_BLOCK(80106EF8)
+  ADDIU(80106EF8, sp, sp, -24);
+  SW(80106EFC, ra, 16, sp);
+  LUI(80106F00, a0, 0xF000);
+  ORI(80106F04, a0, a0, 3);
+  JAL(80106F08, 80128C4C, LI(80106F0C, a1, 0x40));
+XL_BLOCK(80106F10)
+  LW(80106F10, ra, 16, sp);
+  NOP(80106F14);
+  JR(80106F18, ra, ADDIU(80106F1C, sp, sp, 24));
+XL_END
+
+// Reset entry: 2 installs the handler only; else the drive initialisation, with the audio defaults for 1.
+XL_GAME_FN(80106F68, 6, (80106F80, 2), (80106F88, 2), (80106F90, 2), (80106F98, 2), (80106FA0, 3), (80106FAC, 2), (80106FB4, 1), (80106FB8, 4))
+XL_BLOCK(80106F68)
+  ADDIU(80106F68, sp, sp, -24);
+  SW(80106F6C, s0, 16, sp);
+  MOVE(80106F70, s0, a0);
+  LI(80106F74, v0, 2);
+  BNE(80106F78, s0, v0, 80106F90, SW(80106F7C, ra, 20, sp));
+XL_BLOCK(80106F80)
+  JAL(80106F80, 801087B8, NOP(80106F84));
+XL_BLOCK(80106F88)
+  J(80106F88, 80106FB8, LI(80106F8C, v0, 1));
+XL_BLOCK(80106F90)
+  JAL(80106F90, 80108804, NOP(80106F94));
+XL_BLOCK(80106F98)
+  BNE(80106F98, v0, zero, 80106FB8, MOVE(80106F9C, v0, zero));
+XL_BLOCK(80106FA0)
+  LI(80106FA0, v0, 1);
+  BNE(80106FA4, s0, v0, 80106FB8, NOP(80106FA8));
+XL_BLOCK(80106FAC)
+  JAL(80106FAC, 801086C8, NOP(80106FB0));
+XL_BLOCK(80106FB4)
+  SLTIU(80106FB4, v0, v0, 1);
+XL_BLOCK(80106FB8)
+  LW(80106FB8, ra, 20, sp);
+  LW(80106FBC, s0, 16, sp);
+  JR(80106FC0, ra, ADDIU(80106FC4, sp, sp, 24));
+XL_END
+

@@ -1,0 +1,224 @@
+// Sector data from the drive's FIFO into RAM by DMA channel 3: the
+// synchronous and the chopped transfer, and the wait for the channel.
+#include "translated/game/guest_game.h"
+#include "translated/kit/xl_kit.h"
+
+// DMA channel 3 completion wait: mode 0 until the channel is idle, any other mode one test; -1 after the time-out.
+XL_GAME_FN(801089E4, 10, (80108A0C, 16), (80108A4C, 2), (80108A54, 6), (80108A6C, 9), (80108A90, 8), (80108AB0, 2), (80108AB8, 2), (80108AC0, 3), (80108ACC, 20), (80108B1C, 2), (80108B24, 1), (80108B28, 8))
+XL_BLOCK(801089E4)
+  ADDIU(801089E4, sp, sp, -48);
+  SW(801089E8, s2, 32, sp);
+  MOVE(801089EC, s2, a0);  // mode
+  SW(801089F0, ra, 44, sp);
+  SW(801089F4, s4, 40, sp);
+  SW(801089F8, s3, 36, sp);
+  SW(801089FC, s1, 28, sp);
+  SW(80108A00, s0, 24, sp);
+  JAL(80108A04, 801060EC, LI(80108A08, a0, -1));
+XL_BLOCK(80108A0C)
+  LUI(80108A0C, s4, 0x3C);  // pass bound
+  LUI(80108A10, s3, 0x8013);
+  ADDIU(80108A14, s3, s3, 0x3D68);  // command names
+  LUI(80108A18, s1, 0x8013);
+  ADDIU(80108A1C, s1, s1, 0x4020);  // status bytes
+  LUI(80108A20, s0, 0x8013);
+  ADDIU(80108A24, s0, s0, 0x3DE8);  // status names
+  ADDIU(80108A28, v0, v0, 960);
+  LUI(80108A2C, at, 0x801B);
+  SW(80108A30, v0, -0x58D8, at);
+  LUI(80108A34, at, 0x801B);
+  SW(80108A38, zero, -0x58D4, at);
+  LUI(80108A3C, v0, 0x800E);
+  ADDIU(80108A40, v0, v0, 0x2630);
+  LUI(80108A44, at, 0x801B);
+  SW(80108A48, v0, -0x58D0, at);
+XL_BLOCK(80108A4C) // one pass: the time-out tests, then the channel
+  JAL(80108A4C, 801060EC, LI(80108A50, a0, -1));
+XL_BLOCK(80108A54)
+  LUI(80108A54, v1, 0x801B);
+  LW(80108A58, v1, -0x58D8, v1);
+  NOP(80108A5C);
+  SLT(80108A60, v1, v1, v0);
+  BNE(80108A64, v1, zero, 80108AC0, NOP(80108A68));
+XL_BLOCK(80108A6C)
+  LUI(80108A6C, v1, 0x801B);
+  LW(80108A70, v1, -0x58D4, v1);
+  NOP(80108A74);
+  ADDIU(80108A78, v0, v1, 1);
+  LUI(80108A7C, at, 0x801B);
+  SW(80108A80, v0, -0x58D4, at);
+  SLT(80108A84, v1, s4, v1);
+  BNE(80108A88, v1, zero, 80108AC0, NOP(80108A8C));
+XL_BLOCK(80108A90)
+  LUI(80108A90, v0, 0x8013);
+  LW(80108A94, v0, 0x404C, v0);
+  NOP(80108A98);
+  LW(80108A9C, v0, 0, v0);
+  LUI(80108AA0, v1, 0x100);
+  AND(80108AA4, v0, v0, v1);
+  BEQ(80108AA8, v0, zero, 80108B28, NOP(80108AAC));  // idle: 0
+XL_BLOCK(80108AB0)
+  BEQ(80108AB0, s2, zero, 80108A4C, NOP(80108AB4));
+XL_BLOCK(80108AB8)
+  J(80108AB8, 80108B28, LI(80108ABC, v0, 1));
+XL_BLOCK(80108AC0)
+  LUI(80108AC0, a0, 0x800E);
+  JAL(80108AC4, 80128234, ADDIU(80108AC8, a0, a0, 0x2524));
+XL_BLOCK(80108ACC)
+  LUI(80108ACC, v0, 0x8013);
+  LBU(80108AD0, v0, 0x3D61, v0);
+  LBU(80108AD4, v1, 0, s1);
+  SLL(80108AD8, v0, v0, 2);
+  ADDU(80108ADC, v0, v0, s3);
+  LW(80108AE0, a2, 0, v0);
+  SLL(80108AE4, v1, v1, 2);
+  ADDU(80108AE8, v1, v1, s0);
+  LW(80108AEC, a3, 0, v1);
+  LBU(80108AF0, v0, 1, s1);
+  NOP(80108AF4);
+  SLL(80108AF8, v0, v0, 2);
+  ADDU(80108AFC, v0, v0, s0);
+  LW(80108B00, v0, 0, v0);
+  LUI(80108B04, a1, 0x801B);
+  LW(80108B08, a1, -0x58D0, a1);
+  SW(80108B0C, v0, 16, sp);
+  LUI(80108B10, a0, 0x800E);
+  JAL(80108B14, 801282DC, ADDIU(80108B18, a0, a0, 0x2534));
+XL_BLOCK(80108B1C)
+  JAL(80108B1C, 801085F4, NOP(80108B20));
+XL_BLOCK(80108B24)
+  LI(80108B24, v0, -1);
+XL_BLOCK(80108B28)
+  LW(80108B28, ra, 44, sp);
+  LW(80108B2C, s4, 40, sp);
+  LW(80108B30, s3, 36, sp);
+  LW(80108B34, s2, 32, sp);
+  LW(80108B38, s1, 28, sp);
+  LW(80108B3C, s0, 24, sp);
+  JR(80108B40, ra, ADDIU(80108B44, sp, sp, 48));
+XL_END
+
+// Synchronous transfer of a1 words from the drive's FIFO to a0 by DMA channel 3; returns 0 once it has ended.
+XL_GAME_FN(80108B4C, 35, (80108BD8, 5), (80108BEC, 7), (80108C08, 5), (80108C1C, 6))
+XL_BLOCK(80108B4C)
+  LUI(80108B4C, v1, 0x8013);
+  LW(80108B50, v1, 0x4008, v1);
+  NOP(80108B54);
+  SB(80108B58, zero, 0, v1);  // index 0
+  LUI(80108B5C, v1, 0x8013);
+  LW(80108B60, v1, 0x4014, v1);
+  LI(80108B64, v0, 0x80);
+  SB(80108B68, v0, 0, v1);  // data wanted
+  LUI(80108B6C, v1, 0x8013);
+  LW(80108B70, v1, 0x403C, v1);
+  LUI(80108B74, v0, 0x2);
+  ORI(80108B78, v0, v0, 0x943);
+  SW(80108B7C, v0, 0, v1);
+  LUI(80108B80, v1, 0x8013);
+  LW(80108B84, v1, 0x4018, v1);
+  LI(80108B88, v0, 0x1323);
+  SW(80108B8C, v0, 0, v1);
+  LUI(80108B90, v1, 0x8013);
+  LW(80108B94, v1, 0x4040, v1);
+  NOP(80108B98);
+  LW(80108B9C, v0, 0, v1);
+  NOP(80108BA0);
+  ORI(80108BA4, v0, v0, 0x8000);  // channel 3 on, the rest kept
+  SW(80108BA8, v0, 0, v1);
+  LUI(80108BAC, v0, 0x8013);
+  LW(80108BB0, v0, 0x4044, v0);
+  LUI(80108BB4, v1, 0x1);
+  SW(80108BB8, a0, 0, v0);
+  LUI(80108BBC, v0, 0x8013);
+  LW(80108BC0, v0, 0x4048, v0);
+  OR(80108BC4, v1, a1, v1);  // one block of a1 words
+  SW(80108BC8, v1, 0, v0);
+  LUI(80108BCC, v0, 0x8013);
+  LW(80108BD0, v0, 0x4008, v0);
+  NOP(80108BD4);
+XL_BLOCK(80108BD8) // until the FIFO holds data
+  LBU(80108BD8, v1, 0, v0);
+  NOP(80108BDC);
+  ANDI(80108BE0, v1, v1, 0x40);
+  BEQ(80108BE4, v1, zero, 80108BD8, NOP(80108BE8));
+XL_BLOCK(80108BEC)
+  LUI(80108BEC, v1, 0x8013);
+  LW(80108BF0, v1, 0x404C, v1);
+  LUI(80108BF4, v0, 0x1100);
+  SW(80108BF8, v0, 0, v1);
+  LUI(80108BFC, v0, 0x8013);
+  LW(80108C00, v0, 0x404C, v0);
+  LUI(80108C04, a0, 0x100);
+XL_BLOCK(80108C08) // until the channel is idle
+  LW(80108C08, v1, 0, v0);
+  NOP(80108C0C);
+  AND(80108C10, v1, v1, a0);
+  BNE(80108C14, v1, zero, 80108C08, NOP(80108C18));
+XL_BLOCK(80108C1C)
+  LUI(80108C1C, v1, 0x8013);
+  LW(80108C20, v1, 0x4018, v1);
+  LI(80108C24, v0, 0x1325);
+  SW(80108C28, v0, 0, v1);
+  JR(80108C2C, ra, MOVE(80108C30, v0, zero));
+XL_END
+
+// The same transfer in chopped mode, started without waiting; returns 0.
+XL_GAME_FN(80108C4C, 36, (80108CDC, 5), (80108CF0, 14))
+XL_BLOCK(80108C4C)
+  ADDIU(80108C4C, sp, sp, -8);
+  LUI(80108C50, v1, 0x8013);
+  LW(80108C54, v1, 0x4008, v1);
+  NOP(80108C58);
+  SB(80108C5C, zero, 0, v1);
+  LUI(80108C60, v1, 0x8013);
+  LW(80108C64, v1, 0x4014, v1);
+  LI(80108C68, v0, 0x80);
+  SB(80108C6C, v0, 0, v1);
+  LUI(80108C70, v1, 0x8013);
+  LW(80108C74, v1, 0x403C, v1);
+  LUI(80108C78, v0, 0x2102);
+  ORI(80108C7C, v0, v0, 0x843);
+  SW(80108C80, v0, 0, v1);
+  LUI(80108C84, v1, 0x8013);
+  LW(80108C88, v1, 0x4018, v1);
+  LI(80108C8C, v0, 0x1325);
+  SW(80108C90, v0, 0, v1);
+  LUI(80108C94, v1, 0x8013);
+  LW(80108C98, v1, 0x4040, v1);
+  NOP(80108C9C);
+  LW(80108CA0, v0, 0, v1);
+  NOP(80108CA4);
+  ORI(80108CA8, v0, v0, 0x8000);
+  SW(80108CAC, v0, 0, v1);
+  LUI(80108CB0, v0, 0x8013);
+  LW(80108CB4, v0, 0x4044, v0);
+  LUI(80108CB8, v1, 0x1);
+  SW(80108CBC, a0, 0, v0);
+  LUI(80108CC0, v0, 0x8013);
+  LW(80108CC4, v0, 0x4048, v0);
+  OR(80108CC8, v1, a1, v1);
+  SW(80108CCC, v1, 0, v0);
+  LUI(80108CD0, v0, 0x8013);
+  LW(80108CD4, v0, 0x4008, v0);
+  NOP(80108CD8);
+XL_BLOCK(80108CDC)
+  LBU(80108CDC, v1, 0, v0);
+  NOP(80108CE0);
+  ANDI(80108CE4, v1, v1, 0x40);
+  BEQ(80108CE8, v1, zero, 80108CDC, NOP(80108CEC));
+XL_BLOCK(80108CF0)
+  LUI(80108CF0, v1, 0x8013);
+  LW(80108CF4, v1, 0x404C, v1);
+  LUI(80108CF8, v0, 0x1140);
+  ORI(80108CFC, v0, v0, 0x100);
+  SW(80108D00, v0, 0, v1);
+  LUI(80108D04, v0, 0x8013);
+  LW(80108D08, v0, 0x404C, v0);
+  NOP(80108D0C);
+  LW(80108D10, v0, 0, v0);
+  NOP(80108D14);
+  SW(80108D18, v0, 0, sp);  // the channel's state, kept in the frame
+  MOVE(80108D1C, v0, zero);
+  JR(80108D20, ra, ADDIU(80108D24, sp, sp, 8));
+XL_END
+

@@ -1,0 +1,369 @@
+// The CD music controller: one pass per frame polls the drive's last
+// command and issues the next through the handler the state table names:
+// filter, mode, volume and seek, read, status polls with their re-seek,
+// position checks, the repeat or fade at the end, pauses and the stop.
+#include "translated/game/cd_music/guest_game_cd_music.h"
+#include "translated/kit/xl_kit.h"
+
+// Each frame: the state into v1, then one pass.
+XL_GAME_FN(800E4A34, 1)
+XL_BLOCK(800E4A34)
+  LW(800E4A34, v1, 960, gp); // guest_music_state
+  XL_FALLS_INTO(800E4A38);
+XL_END
+
+// v1: state. One pass polls the drive's last command once and, by its
+// answer, issues the next and moves the state on; it never waits. States
+// 100 and up (unsigned) do nothing. s0: the poll's answer.
+XL_GAME_SWITCH_FN(800E4A38,
+                  (800E4A70, 800E4AAC, 800E4AF8, 800E4B5C, 800E4BB0, 800E4BE4, 800E4C34, 800E4C60,
+                   800E4CA4, 800E4D88, 800E4DA0, 800E4E80, 800E4ECC, 800E4F04, 800E4F1C, 800E4F44),
+                  6, (800E4A50, 8), (800E4A70, 13), (800E4AA4, 2), (800E4AAC, 3), (800E4AB8, 4),
+                  (800E4AC8, 5), (800E4ADC, 2), (800E4AE4, 2), (800E4AEC, 3), (800E4AF8, 3), (800E4B04, 4),
+                  (800E4B14, 4), (800E4B24, 4), (800E4B34, 4), (800E4B44, 2), (800E4B4C, 2), (800E4B54, 2),
+                  (800E4B5C, 3), (800E4B68, 4), (800E4B78, 4), (800E4B88, 4), (800E4B98, 2), (800E4BA0, 2),
+                  (800E4BA8, 2), (800E4BB0, 3), (800E4BBC, 4), (800E4BCC, 4), (800E4BDC, 2), (800E4BE4, 3),
+                  (800E4BF0, 4), (800E4C00, 4), (800E4C10, 3), (800E4C1C, 2), (800E4C24, 2), (800E4C2C, 2),
+                  (800E4C34, 4), (800E4C44, 3), (800E4C50, 4), (800E4C60, 3), (800E4C6C, 4), (800E4C7C, 3),
+                  (800E4C88, 3), (800E4C94, 2), (800E4C9C, 2), (800E4CA4, 3), (800E4CB0, 4), (800E4CC0, 5),
+                  (800E4CD4, 3), (800E4CE0, 18), (800E4D28, 3), (800E4D34, 3), (800E4D40, 4), (800E4D50, 3),
+                  (800E4D5C, 7), (800E4D78, 2), (800E4D80, 2), (800E4D88, 3), (800E4D94, 3), (800E4DA0, 3),
+                  (800E4DAC, 4), (800E4DBC, 2), (800E4DC4, 11), (800E4DF0, 4), (800E4E00, 3), (800E4E0C, 5),
+                  (800E4E20, 3), (800E4E2C, 8), (800E4E4C, 2), (800E4E54, 5), (800E4E68, 4), (800E4E78, 2),
+                  (800E4E80, 3), (800E4E8C, 4), (800E4E9C, 4), (800E4EAC, 5), (800E4EC0, 3), (800E4ECC, 3),
+                  (800E4ED8, 4), (800E4EE8, 7), (800E4F04, 3), (800E4F10, 3), (800E4F1C, 3), (800E4F28, 4),
+                  (800E4F38, 2), (800E4F40, 1), (800E4F44, 4))
+XL_BLOCK(800E4A38)
+  ADDIU(800E4A38, sp, sp, -40);
+  SW(800E4A3C, s0, 32, sp);
+  MOVE(800E4A40, s0, zero);
+  SLTIU(800E4A44, v0, v1, 100);
+  BEQ(800E4A48, v0, zero, 800E4F44, SW(800E4A4C, ra, 36, sp));
+XL_BLOCK(800E4A50)
+  SLL(800E4A50, v0, v1, 2);
+  LUI(800E4A54, at, 0x800E);
+  ADDIU(800E4A58, at, at, 0x1A9C); // guest_music_state_table
+  ADDU(800E4A5C, at, at, v0);
+  LW(800E4A60, v0, 0, at);
+  NOP(800E4A64);
+  JR(800E4A68, v0, NOP(800E4A6C));
+XL_END
+XL_ALIAS_BODY(800E4A38)
+XL_BLOCK(800E4A70) // set filter: file 1, the music's channel
+  LI(800E4A70, v0, 1);
+  SB(800E4A74, v0, 900, gp); // guest_music_filter
+  LW(800E4A78, v0, 944, gp); // guest_music_number
+  NOP(800E4A7C);
+  SLL(800E4A80, v0, v0, 1);
+  LUI(800E4A84, at, 0x8013);
+  ADDU(800E4A88, at, at, v0);
+  LBU(800E4A8C, v0, -0x28EC, at); // guest_music_channels
+  NOP(800E4A90);
+  SB(800E4A94, v0, 901, gp);
+  LI(800E4A98, a0, 0x0D);
+  JAL(800E4A9C, 80107214, ADDIU(800E4AA0, a1, gp, 900));
+XL_BLOCK(800E4AA4)
+  J(800E4AA4, 800E4F40, LI(800E4AA8, v0, 31));
+XL_BLOCK(800E4AAC) // the filter taken: double speed, XA playback, filter on
+  LI(800E4AAC, a0, 1);
+  JAL(800E4AB0, 80107070, ADDIU(800E4AB4, a1, sp, 16));
+XL_BLOCK(800E4AB8)
+  MOVE(800E4AB8, s0, v0);
+  LI(800E4ABC, v0, 2);
+  BNE(800E4AC0, s0, v0, 800E4AE4, LI(800E4AC4, v0, 5));
+XL_BLOCK(800E4AC8)
+  LI(800E4AC8, v0, 0xC8);
+  SB(800E4ACC, v0, 908, gp); // guest_music_mode
+  LI(800E4AD0, a0, 0x0E);
+  JAL(800E4AD4, 80107214, ADDIU(800E4AD8, a1, gp, 908));
+XL_BLOCK(800E4ADC)
+  J(800E4ADC, 800E4F40, LI(800E4AE0, v0, 32));
+XL_BLOCK(800E4AE4)
+  BNE(800E4AE4, s0, v0, 800E4F44, NOP(800E4AE8));
+XL_BLOCK(800E4AEC)
+  NOP(800E4AEC);
+  J(800E4AF0, 800E4F40, LI(800E4AF4, v0, 30));
+XL_BLOCK(800E4AF8) // the mode taken: the volume again, the seek to the first sector
+  LI(800E4AF8, a0, 1);
+  JAL(800E4AFC, 80107070, ADDIU(800E4B00, a1, sp, 16));
+XL_BLOCK(800E4B04)
+  MOVE(800E4B04, s0, v0);
+  LI(800E4B08, v0, 2);
+  BNE(800E4B0C, s0, v0, 800E4B4C, LI(800E4B10, v0, 5));
+XL_BLOCK(800E4B14)
+  LH(800E4B14, a1, 984, gp); // guest_music_volume
+  MOVE(800E4B18, a0, zero);
+  JAL(800E4B1C, 80100F3C, MOVE(800E4B20, a2, a1));
+XL_BLOCK(800E4B24)
+  SW(800E4B24, zero, 892, gp); // guest_music_poll_count
+  LW(800E4B28, a1, 916, gp); // guest_music_file
+  JAL(800E4B2C, 80107214, LI(800E4B30, a0, 2));
+XL_BLOCK(800E4B34)
+  LW(800E4B34, v0, 972, gp); // guest_music_start_kind
+  NOP(800E4B38);
+  BEQ(800E4B3C, v0, zero, 800E4F40, LI(800E4B40, v0, 1));
+XL_BLOCK(800E4B44)
+  J(800E4B44, 800E4F40, LI(800E4B48, v0, 40));
+XL_BLOCK(800E4B4C) // v0 = 5 here: an error goes to state 32, anything else waits
+  BNE(800E4B4C, s0, v0, 800E4F44, NOP(800E4B50));
+XL_BLOCK(800E4B54)
+  J(800E4B54, 800E4F40, LI(800E4B58, v0, 32));
+XL_BLOCK(800E4B5C) // as 0x800E4AF8, always on to state 1
+  LI(800E4B5C, a0, 1);
+  JAL(800E4B60, 80107070, ADDIU(800E4B64, a1, sp, 16));
+XL_BLOCK(800E4B68)
+  MOVE(800E4B68, s0, v0);
+  LI(800E4B6C, v0, 2);
+  BNE(800E4B70, s0, v0, 800E4BA0, LI(800E4B74, v0, 5));
+XL_BLOCK(800E4B78)
+  LH(800E4B78, a1, 984, gp); // guest_music_volume
+  MOVE(800E4B7C, a0, zero);
+  JAL(800E4B80, 80100F3C, MOVE(800E4B84, a2, a1));
+XL_BLOCK(800E4B88)
+  SW(800E4B88, zero, 892, gp); // guest_music_poll_count
+  LW(800E4B8C, a1, 916, gp); // guest_music_file
+  JAL(800E4B90, 80107214, LI(800E4B94, a0, 2));
+XL_BLOCK(800E4B98)
+  J(800E4B98, 800E4F40, LI(800E4B9C, v0, 1));
+XL_BLOCK(800E4BA0)
+  BNE(800E4BA0, s0, v0, 800E4F44, NOP(800E4BA4));
+XL_BLOCK(800E4BA8)
+  J(800E4BA8, 800E4F40, LI(800E4BAC, v0, 35));
+XL_BLOCK(800E4BB0) // pause once the last command is done
+  LI(800E4BB0, a0, 1);
+  JAL(800E4BB4, 80107070, ADDIU(800E4BB8, a1, sp, 16));
+XL_BLOCK(800E4BBC)
+  MOVE(800E4BBC, s0, v0);
+  LI(800E4BC0, v0, 2);
+  BNE(800E4BC4, s0, v0, 800E4B4C, LI(800E4BC8, v0, 5));
+XL_BLOCK(800E4BCC)
+  NOP(800E4BCC);
+  LI(800E4BD0, a0, 9);
+  JAL(800E4BD4, 80107214, MOVE(800E4BD8, a1, zero));
+XL_BLOCK(800E4BDC)
+  J(800E4BDC, 800E4F44, NOP(800E4BE0));
+XL_BLOCK(800E4BE4) // the read, unless held
+  LI(800E4BE4, a0, 1);
+  JAL(800E4BE8, 80107070, ADDIU(800E4BEC, a1, sp, 16));
+XL_BLOCK(800E4BF0)
+  MOVE(800E4BF0, s0, v0);
+  LI(800E4BF4, v0, 2);
+  BNE(800E4BF8, s0, v0, 800E4C24, LI(800E4BFC, v0, 5));
+XL_BLOCK(800E4C00)
+  LBU(800E4C00, v0, 948, gp); // guest_music_hold
+  NOP(800E4C04);
+  BNE(800E4C08, v0, zero, 800E4F44, NOP(800E4C0C));
+XL_BLOCK(800E4C10)
+  LI(800E4C10, a0, 0x1B);
+  JAL(800E4C14, 80107214, MOVE(800E4C18, a1, zero));
+XL_BLOCK(800E4C1C)
+  J(800E4C1C, 800E4F40, LI(800E4C20, v0, 2));
+XL_BLOCK(800E4C24)
+  BNE(800E4C24, s0, v0, 800E4F44, NOP(800E4C28));
+XL_BLOCK(800E4C2C)
+  J(800E4C2C, 800E4F40, LI(800E4C30, v0, 35));
+XL_BLOCK(800E4C34) // the read unless held, one state on, then the status as 0x800E4C60
+  LBU(800E4C34, v0, 948, gp); // guest_music_hold
+  NOP(800E4C38);
+  BNE(800E4C3C, v0, zero, 800E4C60, NOP(800E4C40));
+XL_BLOCK(800E4C44)
+  LI(800E4C44, a0, 0x1B);
+  JAL(800E4C48, 80107214, MOVE(800E4C4C, a1, zero));
+XL_BLOCK(800E4C50)
+  LW(800E4C50, v0, 960, gp);
+  NOP(800E4C54);
+  ADDIU(800E4C58, v0, v0, 1);
+  SW(800E4C5C, v0, 960, gp);
+XL_BLOCK(800E4C60) // ask for the status once the last command is done
+  LI(800E4C60, a0, 1);
+  JAL(800E4C64, 80107070, ADDIU(800E4C68, a1, sp, 16));
+XL_BLOCK(800E4C6C)
+  MOVE(800E4C6C, s0, v0);
+  LI(800E4C70, v0, 2);
+  BNE(800E4C74, s0, v0, 800E4C94, LI(800E4C78, v0, 5));
+XL_BLOCK(800E4C7C)
+  LI(800E4C7C, a0, 1);
+  JAL(800E4C80, 80107214, MOVE(800E4C84, a1, zero));
+XL_BLOCK(800E4C88)
+  LW(800E4C88, v0, 960, gp);
+  J(800E4C8C, 800E4F40, ADDIU(800E4C90, v0, v0, 1));
+XL_BLOCK(800E4C94) // v0 = 5 here: an error goes to state 35, anything else waits
+  BNE(800E4C94, s0, v0, 800E4F44, NOP(800E4C98));
+XL_BLOCK(800E4C9C)
+  J(800E4C9C, 800E4F40, LI(800E4CA0, v0, 35));
+XL_BLOCK(800E4CA4) // reading: on; else one back, and 4 sectors back at the 59th, 119th, ... poll
+  LI(800E4CA4, a0, 1);
+  JAL(800E4CA8, 80107070, ADDIU(800E4CAC, a1, sp, 16));
+XL_BLOCK(800E4CB0)
+  MOVE(800E4CB0, s0, v0);
+  LI(800E4CB4, v0, 2);
+  BNE(800E4CB8, s0, v0, 800E4D78, LI(800E4CBC, v0, 5));
+XL_BLOCK(800E4CC0)
+  LBU(800E4CC0, v0, 16, sp); // the drive's status
+  NOP(800E4CC4);
+  ANDI(800E4CC8, v0, v0, 0x20);
+  BEQ(800E4CCC, v0, zero, 800E4CE0, NOP(800E4CD0));
+XL_BLOCK(800E4CD4)
+  LW(800E4CD4, v0, 960, gp);
+  J(800E4CD8, 800E4F40, ADDIU(800E4CDC, v0, v0, 1));
+XL_BLOCK(800E4CE0)
+  LW(800E4CE0, v1, 892, gp); // guest_music_poll_count
+  NOP(800E4CE4);
+  ADDIU(800E4CE8, v1, v1, 1);
+  SW(800E4CEC, v1, 892, gp);
+  LUI(800E4CF0, v0, 0x8888);
+  ORI(800E4CF4, v0, v0, 0x8889);
+  MULT(800E4CF8, v1, v0);
+  MFHI(800E4CFC, v0);
+  ADDU(800E4D00, v0, v0, v1);
+  SRA(800E4D04, v0, v0, 5);
+  SRA(800E4D08, a0, v1, 31);
+  SUBU(800E4D0C, v0, v0, a0);
+  SLL(800E4D10, a0, v0, 4);
+  SUBU(800E4D14, a0, a0, v0);
+  SLL(800E4D18, a0, a0, 2);
+  ADDIU(800E4D1C, v0, v1, -59);
+  BEQ(800E4D20, v0, a0, 800E4D34, NOP(800E4D24));
+XL_BLOCK(800E4D28)
+  LW(800E4D28, v0, 960, gp);
+  J(800E4D2C, 800E4F40, ADDIU(800E4D30, v0, v0, -1));
+XL_BLOCK(800E4D34)
+  LW(800E4D34, a0, 916, gp); // guest_music_file
+  JAL(800E4D38, 8010763C, NOP(800E4D3C));
+XL_BLOCK(800E4D40)
+  MOVE(800E4D40, s0, v0);
+  LW(800E4D44, a1, 916, gp);
+  JAL(800E4D48, 80107538, ADDIU(800E4D4C, a0, s0, -4));
+XL_BLOCK(800E4D50)
+  LI(800E4D50, a0, 2);
+  JAL(800E4D54, 80107214, LW(800E4D58, a1, 916, gp));
+XL_BLOCK(800E4D5C)
+  SW(800E4D5C, s0, 956, gp); // guest_music_position
+  LW(800E4D60, v0, 980, gp); // guest_music_start_sector
+  NOP(800E4D64);
+  SUBU(800E4D68, v0, s0, v0);
+  SW(800E4D6C, v0, 988, gp); // guest_music_offset
+  J(800E4D70, 800E4F40, LI(800E4D74, v0, 50));
+XL_BLOCK(800E4D78)
+  BNE(800E4D78, s0, v0, 800E4F44, NOP(800E4D7C));
+XL_BLOCK(800E4D80)
+  J(800E4D80, 800E4F40, LI(800E4D84, v0, 35));
+XL_BLOCK(800E4D88) // ask where the read is
+  LI(800E4D88, a0, 0x10);
+  JAL(800E4D8C, 80107214, MOVE(800E4D90, a1, zero));
+XL_BLOCK(800E4D94)
+  LW(800E4D94, v0, 960, gp);
+  J(800E4D98, 800E4F40, ADDIU(800E4D9C, v0, v0, 1));
+XL_BLOCK(800E4DA0) // below the end: 4; at the end 35 to repeat, else 6 (repeat 0: volume down first)
+  LI(800E4DA0, a0, 1);
+  JAL(800E4DA4, 80107070, ADDIU(800E4DA8, a1, sp, 16));
+XL_BLOCK(800E4DAC)
+  MOVE(800E4DAC, s0, v0);
+  LI(800E4DB0, v0, 2);
+  BNE(800E4DB4, s0, v0, 800E4C94, LI(800E4DB8, v0, 5));
+XL_BLOCK(800E4DBC)
+  JAL(800E4DBC, 8010763C, ADDIU(800E4DC0, a0, sp, 16));
+XL_BLOCK(800E4DC4)
+  MOVE(800E4DC4, s0, v0);
+  SW(800E4DC8, s0, 956, gp); // guest_music_position
+  LW(800E4DCC, v0, 980, gp); // guest_music_start_sector
+  NOP(800E4DD0);
+  SUBU(800E4DD4, v0, s0, v0);
+  SW(800E4DD8, v0, 988, gp); // guest_music_offset
+  LW(800E4DDC, v0, 952, gp); // guest_music_end_sector
+  NOP(800E4DE0);
+  SLT(800E4DE4, v0, s0, v0);
+  BNE(800E4DE8, v0, zero, 800E4F40, LI(800E4DEC, v0, 4));
+XL_BLOCK(800E4DF0)
+  LBU(800E4DF0, v0, 920, gp); // guest_music_repeat
+  NOP(800E4DF4);
+  BNE(800E4DF8, v0, zero, 800E4E54, NOP(800E4DFC));
+XL_BLOCK(800E4E00)
+  MOVE(800E4E00, a0, zero);
+  JAL(800E4E04, 800FF0FC, ADDIU(800E4E08, a1, sp, 24));
+XL_BLOCK(800E4E0C)
+  LHU(800E4E0C, v0, 24, sp);
+  NOP(800E4E10);
+  SLTIU(800E4E14, v0, v0, 17);
+  BEQ(800E4E18, v0, zero, 800E4E2C, MOVE(800E4E1C, a0, zero));
+XL_BLOCK(800E4E20)
+  MOVE(800E4E20, a1, zero);
+  J(800E4E24, 800E4E4C, MOVE(800E4E28, a2, zero));
+XL_BLOCK(800E4E2C)
+  LHU(800E4E2C, a1, 24, sp);
+  LHU(800E4E30, a2, 26, sp);
+  ADDIU(800E4E34, a1, a1, -16);
+  ADDIU(800E4E38, a2, a2, -16);
+  SLL(800E4E3C, a1, a1, 16);
+  SRA(800E4E40, a1, a1, 16);
+  SLL(800E4E44, a2, a2, 16);
+  SRA(800E4E48, a2, a2, 16);
+XL_BLOCK(800E4E4C)
+  JAL(800E4E4C, 80100F3C, NOP(800E4E50));
+XL_BLOCK(800E4E54) // the end compared again, after the calls
+  LW(800E4E54, v0, 952, gp);
+  NOP(800E4E58);
+  SLT(800E4E5C, v0, s0, v0);
+  BNE(800E4E60, v0, zero, 800E4F40, LI(800E4E64, v0, 4));
+XL_BLOCK(800E4E68)
+  LBU(800E4E68, v1, 920, gp);
+  LI(800E4E6C, v0, 1);
+  BNE(800E4E70, v1, v0, 800E4F40, LI(800E4E74, v0, 6));
+XL_BLOCK(800E4E78)
+  J(800E4E78, 800E4F40, LI(800E4E7C, v0, 35));
+XL_BLOCK(800E4E80) // mute, then pause (answers other than 2 wait)
+  LI(800E4E80, a0, 1);
+  JAL(800E4E84, 80107070, MOVE(800E4E88, a1, zero));
+XL_BLOCK(800E4E8C)
+  MOVE(800E4E8C, s0, v0);
+  LI(800E4E90, v0, 2);
+  BNE(800E4E94, s0, v0, 800E4F44, NOP(800E4E98));
+XL_BLOCK(800E4E9C)
+  NOP(800E4E9C);
+  NOP(800E4EA0);
+  JAL(800E4EA4, 800E49F0, MOVE(800E4EA8, a0, zero));
+XL_BLOCK(800E4EAC)
+  NOP(800E4EAC);
+  NOP(800E4EB0);
+  LI(800E4EB4, a0, 9);
+  JAL(800E4EB8, 80107214, MOVE(800E4EBC, a1, zero));
+XL_BLOCK(800E4EC0)
+  LW(800E4EC0, v0, 960, gp);
+  J(800E4EC4, 800E4F40, ADDIU(800E4EC8, v0, v0, 1));
+XL_BLOCK(800E4ECC) // done once the last command is (answers other than 2 wait)
+  LI(800E4ECC, a0, 1);
+  JAL(800E4ED0, 80107070, MOVE(800E4ED4, a1, zero));
+XL_BLOCK(800E4ED8)
+  MOVE(800E4ED8, s0, v0);
+  LI(800E4EDC, v0, 2);
+  BNE(800E4EE0, s0, v0, 800E4F44, NOP(800E4EE4));
+XL_BLOCK(800E4EE8)
+  NOP(800E4EE8);
+  NOP(800E4EEC);
+  NOP(800E4EF0);
+  NOP(800E4EF4);
+  NOP(800E4EF8);
+  J(800E4EFC, 800E4F40, LI(800E4F00, v0, 99));
+XL_BLOCK(800E4F04) // pause
+  LI(800E4F04, a0, 9);
+  JAL(800E4F08, 80107214, MOVE(800E4F0C, a1, zero));
+XL_BLOCK(800E4F10)
+  LW(800E4F10, v0, 960, gp);
+  J(800E4F14, 800E4F40, ADDIU(800E4F18, v0, v0, 1));
+XL_BLOCK(800E4F1C) // an error stops (20), anything else is done (99)
+  LI(800E4F1C, a0, 1);
+  JAL(800E4F20, 80107070, ADDIU(800E4F24, a1, sp, 16));
+XL_BLOCK(800E4F28)
+  MOVE(800E4F28, s0, v0);
+  LI(800E4F2C, v0, 5);
+  BNE(800E4F30, s0, v0, 800E4F40, LI(800E4F34, v0, 99));
+XL_BLOCK(800E4F38)
+  LI(800E4F38, v0, 20);
+  NOP(800E4F3C);
+XL_BLOCK(800E4F40)
+  SW(800E4F40, v0, 960, gp); // guest_music_state
+XL_BLOCK(800E4F44)
+  LW(800E4F44, ra, 36, sp);
+  LW(800E4F48, s0, 32, sp);
+  JR(800E4F4C, ra, ADDIU(800E4F50, sp, sp, 40));
+XL_END

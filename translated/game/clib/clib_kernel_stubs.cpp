@@ -1,0 +1,179 @@
+// The game's kernel-call stubs of its C library and card driver: t2 = the
+// table's entry point, jump there with the function number in t1. ra is
+// untouched, so the kernel returns straight to the stub's caller. The word
+// after the delay slot is filler the guest never runs; entered there, it
+// runs on into the next function.
+#include "translated/game/guest_game.h"
+#include "translated/kit/xl_kit.h"
+
+// A0h 70h: bring up the memory-card file device.
+XL_GAME_FN(80127ECC, 3, (80127ED8, 1))
+XL_BLOCK(80127ECC)
+  LI(80127ECC, t2, 0xA0);
+  JR(80127ED0, t2, LI(80127ED4, t1, 0x70));
+XL_BLOCK(80127ED8)
+  NOP(80127ED8);
+  XL_FALLS_INTO(80127EDC);
+XL_END
+
+// B0h 4Ah: initialise the memory-card driver.
+XL_GAME_FN(80127FAC, 3, (80127FB8, 1))
+XL_BLOCK(80127FAC)
+  LI(80127FAC, t2, 0xB0);
+  JR(80127FB0, t2, LI(80127FB4, t1, 0x4A));
+XL_BLOCK(80127FB8)
+  NOP(80127FB8);
+  XL_FALLS_INTO(80127FBC);
+XL_END
+
+// B0h 4Bh: start the memory-card driver.
+XL_GAME_FN(80127FBC, 3, (80127FC8, 1))
+XL_BLOCK(80127FBC)
+  LI(80127FBC, t2, 0xB0);
+  JR(80127FC0, t2, LI(80127FC4, t1, 0x4B));
+XL_BLOCK(80127FC8)
+  NOP(80127FC8);
+  XL_FALLS_INTO(80127FCC);
+XL_END
+
+// B0h 4Ch: stop the memory-card driver.
+XL_GAME_FN(80127FCC, 3, (80127FD8, 1))
+XL_BLOCK(80127FCC)
+  LI(80127FCC, t2, 0xB0);
+  JR(80127FD0, t2, LI(80127FD4, t1, 0x4C));
+XL_BLOCK(80127FD8)
+  NOP(80127FD8);
+  XL_FALLS_INTO(80127FDC);
+XL_END
+
+// B0h 3Fh: write a string to the text output.
+XL_GAME_FN(80128234, 3, (80128240, 3))
+XL_BLOCK(80128234)
+  LI(80128234, t2, 0xB0);
+  JR(80128238, t2, LI(8012823C, t1, 0x3F));
+XL_BLOCK(80128240)
+  NOP(80128240);
+  NOP(80128244);
+  NOP(80128248);
+  XL_FALLS_INTO(8012824C);
+XL_END
+
+// A0h 13h: record the register context.
+XL_GAME_FN(8012824C, 3, (80128258, 1))
+XL_BLOCK(8012824C)
+  LI(8012824C, t2, 0xA0);
+  JR(80128250, t2, LI(80128254, t1, 0x13));
+XL_BLOCK(80128258)
+  NOP(80128258);
+  XL_FALLS_INTO(8012825C);
+XL_END
+
+// A0h 15h: append a string.
+XL_GAME_FN(8012825C, 3, (80128268, 1))
+XL_BLOCK(8012825C)
+  LI(8012825C, t2, 0xA0);
+  JR(80128260, t2, LI(80128264, t1, 0x15));
+XL_BLOCK(80128268)
+  NOP(80128268);
+  XL_FALLS_INTO(8012826C);
+XL_END
+
+// A0h 17h: compare two strings.
+XL_GAME_FN(8012826C, 3, (80128278, 1))
+XL_BLOCK(8012826C)
+  LI(8012826C, t2, 0xA0);
+  JR(80128270, t2, LI(80128274, t1, 0x17));
+XL_BLOCK(80128278)
+  NOP(80128278);
+  XL_FALLS_INTO(8012827C);
+XL_END
+
+// A0h 18h: compare at most n characters.
+XL_GAME_FN(8012827C, 3, (80128288, 1))
+XL_BLOCK(8012827C)
+  LI(8012827C, t2, 0xA0);
+  JR(80128280, t2, LI(80128284, t1, 0x18));
+XL_BLOCK(80128288)
+  NOP(80128288);
+  XL_FALLS_INTO(8012828C);
+XL_END
+
+// A0h 1Bh: string length.
+XL_GAME_FN(8012828C, 3, (80128298, 1))
+XL_BLOCK(8012828C)
+  LI(8012828C, t2, 0xA0);
+  JR(80128290, t2, LI(80128294, t1, 0x1B));
+XL_BLOCK(80128298)
+  NOP(80128298);
+  XL_FALLS_INTO(8012829C);
+XL_END
+
+// A0h 2Ah: copy memory.
+XL_GAME_FN(8012829C, 3, (801282A8, 1))
+XL_BLOCK(8012829C)
+  LI(8012829C, t2, 0xA0);
+  JR(801282A0, t2, LI(801282A4, t1, 0x2A));
+XL_BLOCK(801282A8)
+  NOP(801282A8);
+  XL_FALLS_INTO(801282AC);
+XL_END
+
+// A0h 2Bh: fill memory.
+XL_GAME_FN(801282AC, 3, (801282B8, 1))
+XL_BLOCK(801282AC)
+  LI(801282AC, t2, 0xA0);
+  JR(801282B0, t2, LI(801282B4, t1, 0x2B));
+XL_BLOCK(801282B8)
+  NOP(801282B8);
+  XL_FALLS_INTO(801282BC);
+XL_END
+
+// A0h 2Fh: next pseudo-random number.
+XL_GAME_FN(801282BC, 3, (801282C8, 1))
+XL_BLOCK(801282BC)
+  LI(801282BC, t2, 0xA0);
+  JR(801282C0, t2, LI(801282C4, t1, 0x2F));
+XL_BLOCK(801282C8)
+  NOP(801282C8);
+  XL_FALLS_INTO(801282CC);
+XL_END
+
+// A0h 30h: seed the pseudo-random generator.
+XL_GAME_FN(801282CC, 3)
+XL_BLOCK(801282CC)
+  LI(801282CC, t2, 0xA0);
+  JR(801282D0, t2, LI(801282D4, t1, 0x30));
+XL_END
+
+// A0h 3Fh: formatted print.
+XL_GAME_FN(801282DC, 3, (801282E8, 4))
+XL_BLOCK(801282DC)
+  LI(801282DC, t2, 0xA0);
+  JR(801282E0, t2, LI(801282E4, t1, 0x3F));
+XL_BLOCK(801282E8) // the filler, then the formatter's spill of a1-a3
+  NOP(801282E8);
+  SW(801282EC, a1, 4, sp);
+  SW(801282F0, a2, 8, sp);
+  SW(801282F4, a3, 12, sp);
+  XL_FALLS_INTO(801282F8);
+XL_END
+
+// A0h 2Eh: search a byte.
+XL_GAME_FN(80128B7C, 3, (80128B88, 1))
+XL_BLOCK(80128B7C)
+  LI(80128B7C, t2, 0xA0);
+  JR(80128B80, t2, LI(80128B84, t1, 0x2E));
+XL_BLOCK(80128B88)
+  NOP(80128B88);
+  XL_FALLS_INTO(80128B8C);
+XL_END
+
+// A0h 39h: initialise the heap.
+XL_GAME_FN(80128BFC, 3, (80128C08, 1))
+XL_BLOCK(80128BFC)
+  LI(80128BFC, t2, 0xA0);
+  JR(80128C00, t2, LI(80128C04, t1, 0x39));
+XL_BLOCK(80128C08)
+  NOP(80128C08);
+  XL_FALLS_INTO(80128C0C);
+XL_END

@@ -1,0 +1,316 @@
+// The game's file loaders: double speed, the search, the seek, one read of
+// whole sectors and its wait, each step repeated until the drive succeeds,
+// with the loading-screen hook around each file; beside them the load
+// address reset, the drive-speed set-up and the raw sector loader.
+#include "translated/game/cd_music/guest_game_cd_music.h"
+#include "translated/kit/xl_kit.h"
+
+// The packed loads start again at the first address above the kernel.
+XL_GAME_FN(800E39D4, 5)
+XL_BLOCK(800E39D4)
+  LUI(800E39D4, v0, 0x8001);
+  LUI(800E39D8, at, 0x8014);
+  SW(800E39DC, v0, -0x4790, at); // guest_load_address
+  JR(800E39E0, ra, NOP(800E39E4));
+XL_END
+
+// Double speed before the first load; a0 is not read.
+XL_GAME_FN(800E39E8, 4, (800E39F8, 4), (800E3A08, 2), (800E3A10, 2), (800E3A18, 4))
+XL_BLOCK(800E39E8)
+  ADDIU(800E39E8, sp, sp, -32);
+  LI(800E39EC, v0, 0x80);
+  SW(800E39F0, ra, 24, sp);
+  SB(800E39F4, v0, 16, sp);
+XL_BLOCK(800E39F8) // set mode until the drive takes it
+  LI(800E39F8, a0, 0x0E);
+  ADDIU(800E39FC, a1, sp, 16);
+  JAL(800E3A00, 801070D8, MOVE(800E3A04, a2, zero));
+XL_BLOCK(800E3A08)
+  BEQ(800E3A08, v0, zero, 800E39F8, NOP(800E3A0C));
+XL_BLOCK(800E3A10)
+  JAL(800E3A10, 801060EC, LI(800E3A14, a0, 4));
+XL_BLOCK(800E3A18)
+  LW(800E3A18, ra, 24, sp);
+  NOP(800E3A1C);
+  JR(800E3A20, ra, ADDIU(800E3A24, sp, sp, 32));
+XL_END
+
+// Called once at start-up with a data address it never reads.
+XL_GAME_FN(800E3A28, 2)
+XL_BLOCK(800E3A28)
+  JR(800E3A28, ra, NOP(800E3A2C));
+XL_END
+
+// a0: sector from guest_sector_base, a1: count, a2: destination. Only a
+// sync of -1 reads again; any other result is returned.
+XL_GAME_FN(800E3A30, 15, (800E3A6C, 4), (800E3A7C, 2), (800E3A84, 4), (800E3A94, 2), (800E3A9C, 3),
+           (800E3AA8, 2), (800E3AB0, 7))
+XL_BLOCK(800E3A30)
+  ADDIU(800E3A30, sp, sp, -48);
+  SW(800E3A34, s0, 24, sp);
+  MOVE(800E3A38, s0, a1);
+  SW(800E3A3C, s1, 28, sp);
+  MOVE(800E3A40, s1, a2);
+  SW(800E3A44, s2, 32, sp);
+  LI(800E3A48, s2, 0x80);
+  SW(800E3A4C, s3, 36, sp);
+  LI(800E3A50, s3, -1);
+  LUI(800E3A54, v0, 0x8014);
+  LW(800E3A58, v0, -0x46B4, v0); // guest_sector_base
+  SW(800E3A5C, ra, 40, sp);
+  ADDU(800E3A60, a0, a0, v0);
+  JAL(800E3A64, 80107538, ADDIU(800E3A68, a1, sp, 16));
+XL_BLOCK(800E3A6C) // seek
+  LI(800E3A6C, a0, 2);
+  ADDIU(800E3A70, a1, sp, 16);
+  JAL(800E3A74, 801070D8, MOVE(800E3A78, a2, zero));
+XL_BLOCK(800E3A7C)
+  BEQ(800E3A7C, v0, zero, 800E3A6C, NOP(800E3A80));
+XL_BLOCK(800E3A84) // read start
+  MOVE(800E3A84, a0, s0);
+  MOVE(800E3A88, a1, s1);
+  JAL(800E3A8C, 80109D4C, MOVE(800E3A90, a2, s2));
+XL_BLOCK(800E3A94)
+  BEQ(800E3A94, v0, zero, 800E3A84, NOP(800E3A98));
+XL_BLOCK(800E3A9C)
+  MOVE(800E3A9C, a0, zero);
+  JAL(800E3AA0, 80109E4C, MOVE(800E3AA4, a1, zero));
+XL_BLOCK(800E3AA8)
+  BEQ(800E3AA8, v0, s3, 800E3A6C, NOP(800E3AAC));
+XL_BLOCK(800E3AB0)
+  LW(800E3AB0, ra, 40, sp);
+  LW(800E3AB4, s3, 36, sp);
+  LW(800E3AB8, s2, 32, sp);
+  LW(800E3ABC, s1, 28, sp);
+  LW(800E3AC0, s0, 24, sp);
+  JR(800E3AC4, ra, ADDIU(800E3AC8, sp, sp, 48));
+XL_END
+
+// a0: the indicator (1 as a load starts, 0 after it); only while the
+// loading screen is up.
+XL_GAME_FN(800E3ACC, 6, (800E3AE4, 2), (800E3AEC, 4))
+XL_BLOCK(800E3ACC)
+  ADDIU(800E3ACC, sp, sp, -24);
+  LUI(800E3AD0, v0, 0x8014);
+  LW(800E3AD4, v0, -0x433C, v0); // guest_loading_screen_flag
+  SW(800E3AD8, ra, 16, sp);
+  BEQ(800E3ADC, v0, zero, 800E3AEC, LUI(800E3AE0, at, 0x801A));
+XL_BLOCK(800E3AE4)
+  JAL(800E3AE4, 800FC0F0, SW(800E3AE8, a0, 0x7DA8, at)); // the first entry's enable word
+XL_BLOCK(800E3AEC)
+  LW(800E3AEC, ra, 16, sp);
+  NOP(800E3AF0);
+  JR(800E3AF4, ra, ADDIU(800E3AF8, sp, sp, 24));
+XL_END
+
+// a0: file number in guest_file_name_table, a1: advance flag. Each step
+// is repeated until it succeeds; a failed read seeks again. s0: the name,
+// s1: the flag.
+XL_GAME_FN(800E3AFC, 11, (800E3B28, 4), (800E3B38, 2), (800E3B40, 2), (800E3B48, 2), (800E3B50, 3),
+           (800E3B5C, 2), (800E3B64, 4), (800E3B74, 2), (800E3B7C, 8), (800E3B9C, 2), (800E3BA4, 3),
+           (800E3BB0, 2), (800E3BB8, 2), (800E3BC0, 2), (800E3BC8, 6), (800E3BE0, 5))
+XL_BLOCK(800E3AFC)
+  XL_LOAD_BEGIN_FILE(a0);
+  ADDIU(800E3AFC, sp, sp, -64);
+  SW(800E3B00, s0, 48, sp);
+  SLL(800E3B04, v0, a0, 2);
+  LUI(800E3B08, at, 0x8013);
+  ADDU(800E3B0C, at, at, v0);
+  LW(800E3B10, s0, -0x3CE4, at); // guest_file_name_table
+  SW(800E3B14, s1, 52, sp);
+  MOVE(800E3B18, s1, a1);
+  SW(800E3B1C, ra, 56, sp);
+  LI(800E3B20, v0, 0x80);
+  SB(800E3B24, v0, 40, sp);
+XL_BLOCK(800E3B28) // set mode: double speed
+  LI(800E3B28, a0, 0x0E);
+  ADDIU(800E3B2C, a1, sp, 40);
+  JAL(800E3B30, 801070D8, MOVE(800E3B34, a2, zero));
+XL_BLOCK(800E3B38)
+  XL_LOAD_FAIL_IF_ZERO(set_mode, v0, s0);
+  BEQ(800E3B38, v0, zero, 800E3B28, NOP(800E3B3C));
+XL_BLOCK(800E3B40)
+  JAL(800E3B40, 801060EC, LI(800E3B44, a0, 4));
+XL_BLOCK(800E3B48)
+  JAL(800E3B48, 800E3ACC, LI(800E3B4C, a0, 1));
+XL_BLOCK(800E3B50) // search
+  ADDIU(800E3B50, a0, sp, 16);
+  JAL(800E3B54, 80108E1C, MOVE(800E3B58, a1, s0));
+XL_BLOCK(800E3B5C)
+  XL_LOAD_FAIL_IF_ZERO(search, v0, s0);
+  BEQ(800E3B5C, v0, zero, 800E3B50, NOP(800E3B60));
+XL_BLOCK(800E3B64) // seek to the file's first sector
+  LI(800E3B64, a0, 2);
+  ADDIU(800E3B68, a1, sp, 16);
+  JAL(800E3B6C, 801070D8, MOVE(800E3B70, a2, zero));
+XL_BLOCK(800E3B74)
+  XL_LOAD_FAIL_IF_ZERO(seek, v0, s0);
+  BEQ(800E3B74, v0, zero, 800E3B64, NOP(800E3B78));
+XL_BLOCK(800E3B7C) // read start: whole sectors, at the load address as it is now
+  LW(800E3B7C, v0, 20, sp);
+  NOP(800E3B80);
+  ADDIU(800E3B84, v0, v0, 2047);
+  SRL(800E3B88, a0, v0, 11);
+  LUI(800E3B8C, a1, 0x8014);
+  LW(800E3B90, a1, -0x4790, a1); // guest_load_address
+  JAL(800E3B94, 80109D4C, LI(800E3B98, a2, 0x80));
+XL_BLOCK(800E3B9C)
+  XL_LOAD_FAIL_IF_ZERO(read_start, v0, s0);
+  BEQ(800E3B9C, v0, zero, 800E3B7C, NOP(800E3BA0));
+XL_BLOCK(800E3BA4)
+  MOVE(800E3BA4, a0, zero);
+  JAL(800E3BA8, 80109E4C, MOVE(800E3BAC, a1, zero));
+XL_BLOCK(800E3BB0)
+  XL_LOAD_FAIL_IF_NONZERO(sync, v0, s0);
+  BNE(800E3BB0, v0, zero, 800E3B64, NOP(800E3BB4));
+XL_BLOCK(800E3BB8)
+  JAL(800E3BB8, 800E3ACC, MOVE(800E3BBC, a0, zero));
+XL_BLOCK(800E3BC0)
+  BEQ(800E3BC0, s1, zero, 800E3BE0, NOP(800E3BC4));
+XL_BLOCK(800E3BC8) // the next file goes right behind this one's last byte
+  LUI(800E3BC8, v1, 0x8014);
+  LW(800E3BCC, v0, -0x4790, v1);
+  LW(800E3BD0, a0, 20, sp);
+  NOP(800E3BD4);
+  ADDU(800E3BD8, v0, v0, a0);
+  SW(800E3BDC, v0, -0x4790, v1);
+XL_BLOCK(800E3BE0)
+  LW(800E3BE0, ra, 56, sp);
+  LW(800E3BE4, s1, 52, sp);
+  LW(800E3BE8, s0, 48, sp);
+  JR(800E3BEC, ra, ADDIU(800E3BF0, sp, sp, 64));
+XL_END
+
+// a0: the file's name, a1: advance flag; otherwise as func_800E3AFC.
+XL_GAME_FN(800E3BF4, 8, (800E3C14, 4), (800E3C24, 2), (800E3C2C, 2), (800E3C34, 2), (800E3C3C, 3),
+           (800E3C48, 2), (800E3C50, 4), (800E3C60, 2), (800E3C68, 7), (800E3C84, 2), (800E3C8C, 3),
+           (800E3C98, 2), (800E3CA0, 2), (800E3CA8, 2), (800E3CB0, 6), (800E3CC8, 5))
+XL_BLOCK(800E3BF4)
+  XL_LOAD_BEGIN();
+  ADDIU(800E3BF4, sp, sp, -64);
+  SW(800E3BF8, s0, 48, sp);
+  MOVE(800E3BFC, s0, a0);
+  SW(800E3C00, s1, 52, sp);
+  MOVE(800E3C04, s1, a1);
+  SW(800E3C08, ra, 56, sp);
+  LI(800E3C0C, v0, 0x80);
+  SB(800E3C10, v0, 40, sp);
+XL_BLOCK(800E3C14)
+  LI(800E3C14, a0, 0x0E);
+  ADDIU(800E3C18, a1, sp, 40);
+  JAL(800E3C1C, 801070D8, MOVE(800E3C20, a2, zero));
+XL_BLOCK(800E3C24)
+  XL_LOAD_FAIL_IF_ZERO(set_mode, v0, s0);
+  BEQ(800E3C24, v0, zero, 800E3C14, NOP(800E3C28));
+XL_BLOCK(800E3C2C)
+  JAL(800E3C2C, 801060EC, LI(800E3C30, a0, 4));
+XL_BLOCK(800E3C34)
+  JAL(800E3C34, 800E3ACC, LI(800E3C38, a0, 1));
+XL_BLOCK(800E3C3C)
+  ADDIU(800E3C3C, a0, sp, 16);
+  JAL(800E3C40, 80108E1C, MOVE(800E3C44, a1, s0));
+XL_BLOCK(800E3C48)
+  XL_LOAD_FAIL_IF_ZERO(search, v0, s0);
+  BEQ(800E3C48, v0, zero, 800E3C3C, NOP(800E3C4C));
+XL_BLOCK(800E3C50)
+  LI(800E3C50, a0, 2);
+  ADDIU(800E3C54, a1, sp, 16);
+  JAL(800E3C58, 801070D8, MOVE(800E3C5C, a2, zero));
+XL_BLOCK(800E3C60)
+  XL_LOAD_FAIL_IF_ZERO(seek, v0, s0);
+  BEQ(800E3C60, v0, zero, 800E3C50, NOP(800E3C64));
+XL_BLOCK(800E3C68)
+  LW(800E3C68, v0, 20, sp);
+  LUI(800E3C6C, a1, 0x8014);
+  LW(800E3C70, a1, -0x4790, a1); // guest_load_address
+  ADDIU(800E3C74, v0, v0, 2047);
+  SRL(800E3C78, a0, v0, 11);
+  JAL(800E3C7C, 80109D4C, LI(800E3C80, a2, 0x80));
+XL_BLOCK(800E3C84)
+  XL_LOAD_FAIL_IF_ZERO(read_start, v0, s0);
+  BEQ(800E3C84, v0, zero, 800E3C68, NOP(800E3C88));
+XL_BLOCK(800E3C8C)
+  MOVE(800E3C8C, a0, zero);
+  JAL(800E3C90, 80109E4C, MOVE(800E3C94, a1, zero));
+XL_BLOCK(800E3C98)
+  XL_LOAD_FAIL_IF_NONZERO(sync, v0, s0);
+  BNE(800E3C98, v0, zero, 800E3C50, NOP(800E3C9C));
+XL_BLOCK(800E3CA0)
+  JAL(800E3CA0, 800E3ACC, MOVE(800E3CA4, a0, zero));
+XL_BLOCK(800E3CA8)
+  BEQ(800E3CA8, s1, zero, 800E3CC8, NOP(800E3CAC));
+XL_BLOCK(800E3CB0)
+  LUI(800E3CB0, v1, 0x8014);
+  LW(800E3CB4, v0, -0x4790, v1);
+  LW(800E3CB8, a0, 20, sp);
+  NOP(800E3CBC);
+  ADDU(800E3CC0, v0, v0, a0);
+  SW(800E3CC4, v0, -0x4790, v1);
+XL_BLOCK(800E3CC8)
+  LW(800E3CC8, ra, 56, sp);
+  LW(800E3CCC, s1, 52, sp);
+  LW(800E3CD0, s0, 48, sp);
+  JR(800E3CD4, ra, ADDIU(800E3CD8, sp, sp, 64));
+XL_END
+
+// a0: the file's name, a1: destination (s0); the load address is left
+// alone. s1: the name.
+XL_GAME_FN(800E3CDC, 8, (800E3CFC, 4), (800E3D0C, 2), (800E3D14, 2), (800E3D1C, 2), (800E3D24, 3),
+           (800E3D30, 2), (800E3D38, 4), (800E3D48, 2), (800E3D50, 6), (800E3D68, 2), (800E3D70, 2),
+           (800E3D78, 2), (800E3D80, 2), (800E3D88, 5))
+XL_BLOCK(800E3CDC)
+  XL_LOAD_BEGIN();
+  ADDIU(800E3CDC, sp, sp, -64);
+  SW(800E3CE0, s1, 52, sp);
+  MOVE(800E3CE4, s1, a0);
+  SW(800E3CE8, s0, 48, sp);
+  MOVE(800E3CEC, s0, a1);
+  SW(800E3CF0, ra, 56, sp);
+  LI(800E3CF4, v0, 0x80);
+  SB(800E3CF8, v0, 40, sp);
+XL_BLOCK(800E3CFC)
+  LI(800E3CFC, a0, 0x0E);
+  ADDIU(800E3D00, a1, sp, 40);
+  JAL(800E3D04, 801070D8, MOVE(800E3D08, a2, zero));
+XL_BLOCK(800E3D0C)
+  XL_LOAD_FAIL_IF_ZERO(set_mode, v0, s1);
+  BEQ(800E3D0C, v0, zero, 800E3CFC, NOP(800E3D10));
+XL_BLOCK(800E3D14)
+  JAL(800E3D14, 801060EC, LI(800E3D18, a0, 4));
+XL_BLOCK(800E3D1C)
+  JAL(800E3D1C, 800E3ACC, LI(800E3D20, a0, 1));
+XL_BLOCK(800E3D24)
+  ADDIU(800E3D24, a0, sp, 16);
+  JAL(800E3D28, 80108E1C, MOVE(800E3D2C, a1, s1));
+XL_BLOCK(800E3D30)
+  XL_LOAD_FAIL_IF_ZERO(search, v0, s1);
+  BEQ(800E3D30, v0, zero, 800E3D24, NOP(800E3D34));
+XL_BLOCK(800E3D38)
+  LI(800E3D38, a0, 2);
+  ADDIU(800E3D3C, a1, sp, 16);
+  JAL(800E3D40, 801070D8, MOVE(800E3D44, a2, zero));
+XL_BLOCK(800E3D48)
+  XL_LOAD_FAIL_IF_ZERO(seek, v0, s1);
+  BEQ(800E3D48, v0, zero, 800E3D38, NOP(800E3D4C));
+XL_BLOCK(800E3D50)
+  LW(800E3D50, v0, 20, sp);
+  MOVE(800E3D54, a1, s0);
+  ADDIU(800E3D58, v0, v0, 2047);
+  SRL(800E3D5C, a0, v0, 11);
+  JAL(800E3D60, 80109D4C, LI(800E3D64, a2, 0x80));
+XL_BLOCK(800E3D68)
+  XL_LOAD_FAIL_IF_ZERO(read_start, v0, s1);
+  BEQ(800E3D68, v0, zero, 800E3D50, MOVE(800E3D6C, a0, zero));
+XL_BLOCK(800E3D70)
+  JAL(800E3D70, 80109E4C, MOVE(800E3D74, a1, zero));
+XL_BLOCK(800E3D78)
+  XL_LOAD_FAIL_IF_NONZERO(sync, v0, s1);
+  BNE(800E3D78, v0, zero, 800E3D38, NOP(800E3D7C));
+XL_BLOCK(800E3D80)
+  JAL(800E3D80, 800E3ACC, MOVE(800E3D84, a0, zero));
+XL_BLOCK(800E3D88)
+  LW(800E3D88, ra, 56, sp);
+  LW(800E3D8C, s1, 52, sp);
+  LW(800E3D90, s0, 48, sp);
+  JR(800E3D94, ra, ADDIU(800E3D98, sp, sp, 64));
+XL_END

@@ -1,0 +1,553 @@
+// The flat tile-layer drawer: a scrolling, wrapping map drawn through a
+// window as one chain of textured rectangles.
+#include "translated/game/guest_game.h"
+#include "translated/kit/xl_kit.h"
+
+// Draw the window of the TileLayer a0 as textured rectangles (a one-pixel polygon first where the row
+// starts at an odd map x), chained in writing order and linked at slot a2 of the header a1. A slot
+// below the table is printed and linked at entry 0: below it lies no entry of the table.
+XL_GAME_FN(80110EFC, 17, (80110F40, 6), (80110F58, 2), (80110F60, 4), (80110F70, 1), (80110F74, 16),
+           (80110FB4, 1), (80110FB8, 3), (80110FC4, 2), (80110FCC, 1), (80110FD0, 48), (80111090, 1),
+           (80111094, 5), (801110A8, 1), (801110AC, 3), (801110B8, 2), (801110C0, 1), (801110C4, 3),
+           (801110D0, 2), (801110D8, 3), (801110E4, 1), (801110E8, 3), (801110F4, 2), (801110FC, 1),
+           (80111100, 12), (80111130, 2), (80111138, 14), (80111170, 4), (80111180, 1), (80111184, 3),
+           (80111190, 2), (80111198, 1), (8011119C, 13), (801111D0, 4), (801111E0, 3), (801111EC, 1),
+           (801111F0, 3), (801111FC, 2), (80111204, 1), (80111208, 6), (80111220, 1), (80111224, 3),
+           (80111230, 2), (80111238, 1), (8011123C, 6), (80111254, 1), (80111258, 3), (80111264, 2),
+           (8011126C, 1), (80111270, 6), (80111288, 1), (8011128C, 3), (80111298, 2), (801112A0, 1),
+           (801112A4, 14), (801112DC, 5), (801112F0, 56), (801113D0, 3), (801113DC, 29), (80111450, 4),
+           (80111460, 1), (80111464, 3), (80111470, 2), (80111478, 1), (8011147C, 3), (80111488, 2),
+           (80111490, 3), (8011149C, 26), (80111504, 4), (80111514, 1), (80111518, 3), (80111524, 2),
+           (8011152C, 1), (80111530, 3), (8011153C, 1), (80111540, 12), (80111570, 2), (80111578, 9),
+           (8011159C, 16), (801115DC, 6), (801115F4, 2), (801115FC, 8), (8011161C, 3), (80111628, 5),
+           (8011163C, 15), (80111678, 2), (80111680, 12))
+XL_BLOCK(80110EFC)
+  ADDIU(80110EFC, sp, sp, -120);
+  MOVE(80110F00, t7, a0);
+  SW(80110F04, ra, 116, sp);
+  SW(80110F08, fp, 112, sp);
+  SW(80110F0C, s7, 108, sp);
+  SW(80110F10, s6, 104, sp);
+  SW(80110F14, s5, 100, sp);
+  SW(80110F18, s4, 96, sp);
+  SW(80110F1C, s3, 92, sp);
+  SW(80110F20, s2, 88, sp);
+  SW(80110F24, s1, 84, sp);
+  SW(80110F28, s0, 80, sp);
+  SW(80110F2C, a1, 16, sp);
+  LW(80110F30, a0, 0, t7);
+  NOP(80110F34);
+  BLTZ(80110F38, a0, 80111680, SH(80110F3C, a2, 20, sp));
+XL_BLOCK(80110F40) // tw, 0 meaning 256
+  LW(80110F40, t1, 20, t7);
+  NOP(80110F44);
+  LBU(80110F48, s2, 0, t1);
+  NOP(80110F4C);
+  BNE(80110F50, s2, zero, 80110F60, SH(80110F54, s2, 48, sp));
+XL_BLOCK(80110F58)
+  LI(80110F58, s2, 256);
+  SH(80110F5C, s2, 48, sp);
+XL_BLOCK(80110F60) // th, 0 meaning 256
+  LBU(80110F60, t3, 1, t1);
+  NOP(80110F64);
+  BNE(80110F68, t3, zero, 80110F74, NOP(80110F6C));
+XL_BLOCK(80110F70)
+  LI(80110F70, t3, 256);
+XL_BLOCK(80110F74) // MW = tw * columns; the texture-page bits; scroll x mod MW
+  LHU(80110F74, t6, 2, t1);
+  LHU(80110F78, t5, 48, sp);
+  NOP(80110F7C);
+  MULT(80110F80, t5, t6);
+  SRL(80110F84, v1, a0, 17);
+  ANDI(80110F88, v1, v1, 0x180);
+  SRL(80110F8C, v0, a0, 23);
+  ANDI(80110F90, v0, v0, 0x60);
+  OR(80110F94, v1, v1, v0);
+  SH(80110F98, v1, 24, sp);
+  MFLO(80110F9C, s6);
+  LH(80110FA0, v0, 12, t7);
+  NOP(80110FA4);
+  DIV(80110FA8, v0, s6);
+  BNE(80110FAC, s6, zero, 80110FB8, NOP(80110FB0));
+XL_BLOCK(80110FB4)
+  STEP(80110FB4, 7);
+XL_BLOCK(80110FB8)
+  LI(80110FB8, at, -1);
+  BNE(80110FBC, s6, at, 80110FD0, LUI(80110FC0, at, 0x8000));
+XL_BLOCK(80110FC4)
+  BNE(80110FC4, v0, at, 80110FD0, NOP(80110FC8));
+XL_BLOCK(80110FCC)
+  STEP(80110FCC, 6);
+XL_BLOCK(80110FD0) // the command words, the window's screen corner, MH = th * rows
+  MFHI(80110FD0, fp);
+  SRL(80110FD4, v1, a0, 5);
+  LUI(80110FD8, v0, 0x0200);
+  AND(80110FDC, v1, v1, v0);
+  SLL(80110FE0, a2, a0, 18);
+  LUI(80110FE4, v0, 0x0100);
+  AND(80110FE8, a2, a2, v0);
+  LBU(80110FEC, a3, 16, t7);
+  LBU(80110FF0, a0, 17, t7);
+  LBU(80110FF4, a1, 18, t7);
+  SLL(80110FF8, a0, a0, 8);
+  SLL(80110FFC, a1, a1, 16);
+  LUI(80111000, v0, 0x6400);
+  OR(80111004, v0, a2, v0);
+  OR(80111008, v0, v0, v1);
+  OR(8011100C, v0, v0, a3);
+  OR(80111010, v0, v0, a0);
+  OR(80111014, v0, v0, a1);
+  SW(80111018, v0, 32, sp);
+  LUI(8011101C, v0, 0x2C00);
+  OR(80111020, a2, a2, v0);
+  OR(80111024, v1, v1, a2);
+  OR(80111028, v1, v1, a3);
+  OR(8011102C, v1, v1, a0);
+  OR(80111030, v1, v1, a1);
+  LH(80111034, a0, 4, t7);
+  LH(80111038, v0, 24, t7);
+  LUI(8011103C, a1, 0x801B);
+  LH(80111040, a1, -0x33E4, a1);  // guest_gte_offset_x
+  SW(80111044, v1, 36, sp);
+  SUBU(80111048, a0, a0, v0);
+  ADDU(8011104C, a2, a1, a0);
+  LHU(80111050, a0, 4, t1);
+  ANDI(80111054, t4, t3, 0xFFFF);
+  MULT(80111058, t4, a0);
+  LUI(8011105C, v0, 0x801B);
+  LW(80111060, s0, -0x3250, v0);  // guest_next_primitive
+  LH(80111064, s2, 8, t7);
+  LH(80111068, v1, 26, t7);
+  LH(8011106C, v0, 6, t7);
+  SW(80111070, s2, 40, sp);
+  SUBU(80111074, v0, v0, v1);
+  LUI(80111078, v1, 0x801B);
+  LH(8011107C, v1, -0x33E2, v1);  // guest_gte_offset_y
+  LH(80111080, a0, 10, t7);
+  MFLO(80111084, s5);
+  BGEZ(80111088, fp, 80111094, ADDU(8011108C, a1, v1, v0));
+XL_BLOCK(80111090)
+  ADDU(80111090, fp, fp, s6);
+XL_BLOCK(80111094) // scroll y mod MH
+  LH(80111094, v0, 14, t7);
+  NOP(80111098);
+  DIV(8011109C, v0, s5);
+  BNE(801110A0, s5, zero, 801110AC, NOP(801110A4));
+XL_BLOCK(801110A8)
+  STEP(801110A8, 7);
+XL_BLOCK(801110AC)
+  LI(801110AC, at, -1);
+  BNE(801110B0, s5, at, 801110C4, LUI(801110B4, at, 0x8000));
+XL_BLOCK(801110B8)
+  BNE(801110B8, v0, at, 801110C4, NOP(801110BC));
+XL_BLOCK(801110C0)
+  STEP(801110C0, 6);
+XL_BLOCK(801110C4)
+  MFHI(801110C4, v1);
+  BGEZ(801110C8, v1, 801110D8, MOVE(801110CC, t8, v1));
+XL_BLOCK(801110D0)
+  ADDU(801110D0, v1, v1, s5);
+  MOVE(801110D4, t8, v1);
+XL_BLOCK(801110D8) // SY mod th
+  DIV(801110D8, t8, t4);
+  BNE(801110DC, t4, zero, 801110E8, NOP(801110E0));
+XL_BLOCK(801110E4)
+  STEP(801110E4, 7);
+XL_BLOCK(801110E8)
+  LI(801110E8, at, -1);
+  BNE(801110EC, t4, at, 80111100, LUI(801110F0, at, 0x8000));
+XL_BLOCK(801110F4)
+  BNE(801110F4, t8, at, 80111100, NOP(801110F8));
+XL_BLOCK(801110FC)
+  STEP(801110FC, 6);
+XL_BLOCK(80111100) // the first row: th - SY mod th high, at most H
+  MFHI(80111100, s1);
+  ANDI(80111104, t2, t2, 0xFFFF);
+  SLL(80111108, v0, a1, 16);
+  OR(8011110C, t2, t2, v0);
+  SUBU(80111110, v0, t3, s1);
+  ANDI(80111114, t0, t0, 0xFFFF);
+  SLL(80111118, v0, v0, 16);
+  OR(8011111C, t0, t0, v0);
+  SRL(80111120, v0, t0, 16);
+  SLT(80111124, v0, a0, v0);
+  BEQ(80111128, v0, zero, 80111138, SLL(8011112C, v0, a0, 16));
+XL_BLOCK(80111130)
+  ANDI(80111130, t0, t0, 0xFFFF);
+  OR(80111134, t0, t0, v0);
+XL_BLOCK(80111138) // the window's ends in map space
+  ANDI(80111138, a2, a2, 0xFFFF);
+  LUI(8011113C, t9, 0xFFFF);
+  LUI(80111140, v0, 0xE100);
+  ORI(80111144, v0, v0, 0x200);
+  LHU(80111148, s2, 24, sp);
+  ADDU(8011114C, a0, a0, t8);
+  OR(80111150, s7, v0, s2);
+  LW(80111154, s2, 40, sp);
+  MOVE(80111158, s4, t4);
+  SW(8011115C, a2, 56, sp);
+  SW(80111160, a0, 60, sp);
+  ADDU(80111164, s3, s2, fp);
+  SLL(80111168, s2, s4, 16);
+  SW(8011116C, s2, 64, sp);
+XL_BLOCK(80111170) // a row: from SX, its first piece inside its tile
+  MOVE(80111170, t3, fp);
+  DIV(80111174, t3, t5);
+  BNE(80111178, t5, zero, 80111184, NOP(8011117C));
+XL_BLOCK(80111180)
+  STEP(80111180, 7);
+XL_BLOCK(80111184)
+  LI(80111184, at, -1);
+  BNE(80111188, t5, at, 8011119C, LUI(8011118C, at, 0x8000));
+XL_BLOCK(80111190)
+  BNE(80111190, t3, at, 8011119C, NOP(80111194));
+XL_BLOCK(80111198)
+  STEP(80111198, 6);
+XL_BLOCK(8011119C) // the first piece: tw - (SX mod tw) wide, at most W
+  MFHI(8011119C, t4);
+  LW(801111A0, s2, 56, sp);
+  AND(801111A4, t2, t2, t9);
+  OR(801111A8, t2, t2, s2);
+  LHU(801111AC, s2, 48, sp);
+  AND(801111B0, t0, t0, t9);
+  SUBU(801111B4, v1, s2, t4);
+  ANDI(801111B8, v1, v1, 0xFFFF);
+  LW(801111BC, s2, 40, sp);
+  OR(801111C0, t0, t0, v1);
+  SLT(801111C4, v0, s2, v1);
+  BEQ(801111C8, v0, zero, 801111E0, NOP(801111CC));
+XL_BLOCK(801111D0)
+  AND(801111D0, t0, t0, t9);
+  LHU(801111D4, v0, 40, sp);
+  NOP(801111D8);
+  OR(801111DC, t0, t0, v0);
+XL_BLOCK(801111E0) // the cell under the row's first piece
+  DIV(801111E0, t8, s5);
+  BNE(801111E4, s5, zero, 801111F0, NOP(801111E8));
+XL_BLOCK(801111EC)
+  STEP(801111EC, 7);
+XL_BLOCK(801111F0)
+  LI(801111F0, at, -1);
+  BNE(801111F4, s5, at, 80111208, LUI(801111F8, at, 0x8000));
+XL_BLOCK(801111FC)
+  BNE(801111FC, t8, at, 80111208, NOP(80111200));
+XL_BLOCK(80111204)
+  STEP(80111204, 6);
+XL_BLOCK(80111208)
+  MFHI(80111208, v0);
+  NOP(8011120C);
+  NOP(80111210);
+  DIV(80111214, t3, s6);
+  BNE(80111218, s6, zero, 80111224, NOP(8011121C));
+XL_BLOCK(80111220)
+  STEP(80111220, 7);
+XL_BLOCK(80111224)
+  LI(80111224, at, -1);
+  BNE(80111228, s6, at, 8011123C, LUI(8011122C, at, 0x8000));
+XL_BLOCK(80111230)
+  BNE(80111230, t3, at, 8011123C, NOP(80111234));
+XL_BLOCK(80111238)
+  STEP(80111238, 6);
+XL_BLOCK(8011123C)
+  MFHI(8011123C, v1);
+  NOP(80111240);
+  NOP(80111244);
+  DIV(80111248, v0, s4);
+  BNE(8011124C, s4, zero, 80111258, NOP(80111250));
+XL_BLOCK(80111254)
+  STEP(80111254, 7);
+XL_BLOCK(80111258)
+  LI(80111258, at, -1);
+  BNE(8011125C, s4, at, 80111270, LUI(80111260, at, 0x8000));
+XL_BLOCK(80111264)
+  BNE(80111264, v0, at, 80111270, NOP(80111268));
+XL_BLOCK(8011126C)
+  STEP(8011126C, 6);
+XL_BLOCK(80111270)
+  MFLO(80111270, v0);
+  NOP(80111274);
+  NOP(80111278);
+  DIV(8011127C, v1, t5);
+  BNE(80111280, t5, zero, 8011128C, NOP(80111284));
+XL_BLOCK(80111288)
+  STEP(80111288, 7);
+XL_BLOCK(8011128C)
+  LI(8011128C, at, -1);
+  BNE(80111290, t5, at, 801112A4, LUI(80111294, at, 0x8000));
+XL_BLOCK(80111298)
+  BNE(80111298, v1, at, 801112A4, NOP(8011129C));
+XL_BLOCK(801112A0)
+  STEP(801112A0, 6);
+XL_BLOCK(801112A4)
+  MFLO(801112A4, v1);
+  NOP(801112A8);
+  NOP(801112AC);
+  MULT(801112B0, v0, t6);
+  LW(801112B4, a0, 20, t7);
+  MFLO(801112B8, s2);
+  ADDU(801112BC, t1, s2, v1);
+  LW(801112C0, v1, 12, a0);
+  SLL(801112C4, v0, t1, 1);
+  ADDU(801112C8, v0, v0, v1);
+  LHU(801112CC, v0, 0, v0);
+  ORI(801112D0, s2, zero, 0xFFFF);
+  BEQ(801112D4, v0, s2, 80111450, SLL(801112D8, v0, v0, 3));
+XL_BLOCK(801112DC)
+  LW(801112DC, v1, 8, a0);
+  ANDI(801112E0, s2, t3, 1);
+  SW(801112E4, s2, 72, sp);
+  BEQ(801112E8, s2, zero, 801113D0, ADDU(801112EC, a3, v0, v1));
+XL_BLOCK(801112F0) // an odd map x: its first texel column as a one-pixel polygon
+  ADDIU(801112F0, a2, s0, 40);
+  LI(801112F4, s2, 9);
+  SW(801112F8, a2, 0, s0);
+  SB(801112FC, s2, 3, s0);
+  LW(80111300, v0, 36, sp);
+  SW(80111304, t2, 8, s0);
+  SW(80111308, v0, 4, s0);
+  LBU(8011130C, v0, 0, a3);
+  ADDIU(80111310, a1, t2, 1);
+  ADDU(80111314, v0, t4, v0);
+  SB(80111318, v0, 12, s0);
+  LBU(8011131C, v0, 1, a3);
+  SRL(80111320, a0, t2, 16);
+  ADDU(80111324, v0, s1, v0);
+  SB(80111328, v0, 13, s0);
+  SH(8011132C, a1, 16, s0);
+  SH(80111330, a0, 18, s0);
+  LHU(80111334, v0, 2, a3);
+  NOP(80111338);
+  SH(8011133C, v0, 14, s0);
+  LBU(80111340, v0, 0, a3);
+  SRL(80111344, v1, t0, 16);
+  ADDU(80111348, v0, t4, v0);
+  SB(8011134C, v0, 20, s0);
+  LBU(80111350, v0, 1, a3);
+  ADDU(80111354, a0, a0, v1);
+  ADDU(80111358, v0, s1, v0);
+  SB(8011135C, v0, 21, s0);
+  SH(80111360, t2, 24, s0);
+  SH(80111364, a0, 26, s0);
+  LHU(80111368, v0, 6, a3);
+  LHU(8011136C, s2, 24, sp);
+  ANDI(80111370, v0, v0, 0x81F);
+  OR(80111374, v0, v0, s2);
+  SH(80111378, v0, 22, s0);
+  LBU(8011137C, v0, 0, a3);
+  NOP(80111380);
+  ADDU(80111384, v0, t4, v0);
+  SB(80111388, v0, 28, s0);
+  SH(8011138C, a1, 32, s0);
+  SH(80111390, a0, 34, s0);
+  LBU(80111394, v0, 1, a3);
+  NOP(80111398);
+  ADDU(8011139C, v0, s1, v0);
+  ADDU(801113A0, v0, v0, v1);
+  SB(801113A4, v0, 29, s0);
+  LBU(801113A8, v0, 0, a3);
+  NOP(801113AC);
+  ADDU(801113B0, v0, t4, v0);
+  SB(801113B4, v0, 36, s0);
+  LBU(801113B8, v0, 1, a3);
+  NOP(801113BC);
+  ADDU(801113C0, v0, s1, v0);
+  ADDU(801113C4, v1, v0, v1);
+  SB(801113C8, v1, 37, s0);
+  MOVE(801113CC, s0, a2);
+XL_BLOCK(801113D0)
+  ANDI(801113D0, v0, t0, 0xFFFE);
+  BEQ(801113D4, v0, zero, 80111450, ADDIU(801113D8, a0, s0, 24));
+XL_BLOCK(801113DC) // the first piece's rectangle from the next even texel
+  SW(801113DC, a0, 0, s0);
+  LI(801113E0, s2, 5);
+  SB(801113E4, s2, 3, s0);
+  LHU(801113E8, v1, 6, a3);
+  LW(801113EC, v0, 32, sp);
+  ANDI(801113F0, v1, v1, 0x81F);
+  OR(801113F4, v1, v1, s7);
+  SW(801113F8, v0, 8, s0);
+  LW(801113FC, s2, 72, sp);
+  SRL(80111400, a1, t2, 16);
+  ADDU(80111404, v0, s2, t2);
+  SH(80111408, v0, 12, s0);
+  SH(8011140C, a1, 14, s0);
+  SW(80111410, v1, 4, s0);
+  LI(80111414, s2, -2);
+  LBU(80111418, v0, 0, a3);
+  NOP(8011141C);
+  ADDU(80111420, v0, v0, t4);
+  ADDIU(80111424, v0, v0, 1);
+  AND(80111428, v0, v0, s2);
+  SB(8011142C, v0, 16, s0);
+  LBU(80111430, v0, 1, a3);
+  LHU(80111434, v1, 2, a3);
+  ADDU(80111438, v0, s1, v0);
+  SB(8011143C, v0, 17, s0);
+  AND(80111440, v0, s2, t0);
+  SW(80111444, v0, 20, s0);
+  SH(80111448, v1, 18, s0);
+  MOVE(8011144C, s0, a0);
+XL_BLOCK(80111450) // the next cell, wrapping inside the map row
+  ADDIU(80111450, t1, t1, 1);
+  DIV(80111454, t1, t6);
+  BNE(80111458, t6, zero, 80111464, NOP(8011145C));
+XL_BLOCK(80111460)
+  STEP(80111460, 7);
+XL_BLOCK(80111464)
+  LI(80111464, at, -1);
+  BNE(80111468, t6, at, 8011147C, LUI(8011146C, at, 0x8000));
+XL_BLOCK(80111470)
+  BNE(80111470, t1, at, 8011147C, NOP(80111474));
+XL_BLOCK(80111478)
+  STEP(80111478, 6);
+XL_BLOCK(8011147C)
+  MFHI(8011147C, v0);
+  BNE(80111480, v0, zero, 80111540, ANDI(80111484, v0, t0, 0xFFFF));
+XL_BLOCK(80111488)
+  J(80111488, 80111540, SUBU(8011148C, t1, t1, t6));
+XL_BLOCK(80111490) // a later piece
+  ORI(80111490, s2, zero, 0xFFFF);
+  BEQ(80111494, a1, s2, 80111504, ADDIU(80111498, a0, s0, 24));
+XL_BLOCK(8011149C)
+  LW(8011149C, v0, 20, t7);
+  NOP(801114A0);
+  LW(801114A4, v1, 8, v0);
+  SW(801114A8, a0, 0, s0);
+  LI(801114AC, s2, 5);
+  SLL(801114B0, v0, a1, 3);
+  SB(801114B4, s2, 3, s0);
+  LW(801114B8, s2, 32, sp);
+  ADDU(801114BC, a3, v0, v1);
+  LHU(801114C0, v0, 6, a3);
+  SW(801114C4, s2, 8, s0);
+  SW(801114C8, t2, 12, s0);
+  ANDI(801114CC, v0, v0, 0x81F);
+  OR(801114D0, v0, s7, v0);
+  SW(801114D4, v0, 4, s0);
+  LBU(801114D8, v0, 0, a3);
+  NOP(801114DC);
+  SB(801114E0, v0, 16, s0);
+  LBU(801114E4, v0, 1, a3);
+  NOP(801114E8);
+  ADDU(801114EC, v0, v0, s1);
+  SB(801114F0, v0, 17, s0);
+  LHU(801114F4, v0, 2, a3);
+  SW(801114F8, t0, 20, s0);
+  SH(801114FC, v0, 18, s0);
+  MOVE(80111500, s0, a0);
+XL_BLOCK(80111504)
+  ADDIU(80111504, t1, t1, 1);
+  DIV(80111508, t1, t6);
+  BNE(8011150C, t6, zero, 80111518, NOP(80111510));
+XL_BLOCK(80111514)
+  STEP(80111514, 7);
+XL_BLOCK(80111518)
+  LI(80111518, at, -1);
+  BNE(8011151C, t6, at, 80111530, LUI(80111520, at, 0x8000));
+XL_BLOCK(80111524)
+  BNE(80111524, t1, at, 80111530, NOP(80111528));
+XL_BLOCK(8011152C)
+  STEP(8011152C, 6);
+XL_BLOCK(80111530)
+  MFHI(80111530, v0);
+  BNE(80111534, v0, zero, 80111540, ANDI(80111538, v0, t0, 0xFFFF));
+XL_BLOCK(8011153C)
+  SUBU(8011153C, t1, t1, t6);
+XL_BLOCK(80111540) // move on by the piece; the next is min(EX - x, tw) wide
+  ADDU(80111540, t3, t3, v0);
+  ADDU(80111544, v0, t2, t0);
+  ANDI(80111548, v0, v0, 0xFFFF);
+  AND(8011154C, t2, t2, t9);
+  OR(80111550, t2, t2, v0);
+  AND(80111554, t0, t0, t9);
+  SUBU(80111558, v0, s3, t3);
+  ANDI(8011155C, v0, v0, 0xFFFF);
+  OR(80111560, t0, t0, v0);
+  SLTU(80111564, v0, t5, v0);
+  BEQ(80111568, v0, zero, 80111578, NOP(8011156C));
+XL_BLOCK(80111570)
+  AND(80111570, t0, t9, t0);
+  OR(80111574, t0, t0, t5);
+XL_BLOCK(80111578)
+  LW(80111578, v0, 20, t7);
+  NOP(8011157C);
+  LW(80111580, v1, 12, v0);
+  SLL(80111584, v0, t1, 1);
+  ADDU(80111588, v1, v1, v0);
+  LHU(8011158C, v1, 0, v1);
+  SLT(80111590, v0, t3, s3);
+  BNE(80111594, v0, zero, 80111490, ANDI(80111598, a1, v1, 0xFFFF));
+XL_BLOCK(8011159C) // the row's end: the next is min(EY - y, th) high
+  SRL(8011159C, v1, t0, 16);
+  ADDU(801115A0, t8, t8, v1);
+  SRL(801115A4, v0, t2, 16);
+  ADDU(801115A8, v0, v0, v1);
+  ANDI(801115AC, t2, t2, 0xFFFF);
+  SLL(801115B0, v0, v0, 16);
+  OR(801115B4, t2, t2, v0);
+  LW(801115B8, s2, 60, sp);
+  ANDI(801115BC, t0, t0, 0xFFFF);
+  SUBU(801115C0, v0, s2, t8);
+  SLL(801115C4, v0, v0, 16);
+  OR(801115C8, t0, t0, v0);
+  SRL(801115CC, v0, t0, 16);
+  SLTU(801115D0, v0, s4, v0);
+  BEQ(801115D4, v0, zero, 801115F4, SLT(801115D8, v0, t8, s2));
+XL_BLOCK(801115DC)
+  LW(801115DC, v0, 64, sp);
+  ANDI(801115E0, t0, t0, 0xFFFF);
+  OR(801115E4, t0, t0, v0);
+  LW(801115E8, s2, 60, sp);
+  NOP(801115EC);
+  SLT(801115F0, v0, t8, s2);
+XL_BLOCK(801115F4)
+  BNE(801115F4, v0, zero, 80111170, MOVE(801115F8, s1, zero));
+XL_BLOCK(801115FC) // the slot index
+  LW(801115FC, s2, 16, sp);
+  NOP(80111600);
+  LW(80111604, v1, 8, s2);
+  LHU(80111608, v0, 20, sp);
+  NOP(8011160C);
+  ADDU(80111610, s1, v1, v0);
+  BGEZ(80111614, s1, 80111628, LUI(80111618, a0, 0x800E));
+XL_BLOCK(8011161C) // a slot below the table
+  MOVE(8011161C, s1, zero);
+  JAL(80111620, 801282DC, ADDIU(80111624, a0, a0, 0x28A8)); // guest_tile_slot_format
+XL_BLOCK(80111628)
+  LUI(80111628, v0, 0x801B);
+  LW(8011162C, v0, -0x3250, v0);  // guest_next_primitive
+  NOP(80111630);
+  BEQ(80111634, s0, v0, 80111678, SLL(80111638, v0, s1, 2));
+XL_BLOCK(8011163C) // the last packet's tag takes the slot's entry, the entry the first packet
+  LW(8011163C, s2, 16, sp);
+  NOP(80111640);
+  LW(80111644, v1, 4, s2);
+  NOP(80111648);
+  ADDU(8011164C, v1, v1, v0);
+  LW(80111650, v0, 0, v1);
+  ADDIU(80111654, s0, s0, -24);
+  SW(80111658, v0, 0, s0);
+  LI(8011165C, v0, 5);
+  SB(80111660, v0, 3, s0);
+  LUI(80111664, v0, 0x801B);
+  LW(80111668, v0, -0x3250, v0);  // guest_next_primitive
+  ADDIU(8011166C, s0, s0, 24);
+  SW(80111670, v0, 0, v1);
+  SB(80111674, zero, 3, v1);
+XL_BLOCK(80111678)
+  LUI(80111678, at, 0x801B);
+  SW(8011167C, s0, -0x3250, at);  // guest_next_primitive
+XL_BLOCK(80111680)
+  LW(80111680, ra, 116, sp);
+  LW(80111684, fp, 112, sp);
+  LW(80111688, s7, 108, sp);
+  LW(8011168C, s6, 104, sp);
+  LW(80111690, s5, 100, sp);
+  LW(80111694, s4, 96, sp);
+  LW(80111698, s3, 92, sp);
+  LW(8011169C, s2, 88, sp);
+  LW(801116A0, s1, 84, sp);
+  LW(801116A4, s0, 80, sp);
+  JR(801116A8, ra, ADDIU(801116AC, sp, sp, 120));
+XL_END
+

@@ -1,0 +1,595 @@
+// The rotating tile-layer drawer: a scrolling, wrapping map drawn through a
+// window as one chain of textured quads, turned and scaled about its origin.
+#include "translated/game/guest_game.h"
+#include "translated/kit/xl_kit.h"
+
+// Draw the window of the TileLayer a0 as one sprite quad per non-empty piece (40-byte packets,
+// bodies by func_801116BC), chained in writing order and linked at slot a2 + bias of the header
+// a1; a slot below 0 links at entry 0. A scaled or turned layer builds its matrix once per call.
+XL_GAME_FN(801106AC, 17, (801106F0, 7), (8011070C, 4), (8011071C, 4), (8011072C, 2), (80110734, 4),
+           (80110744, 2), (8011074C, 33), (801107D0, 5), (801107E4, 4), (801107F4, 2), (801107FC, 23),
+           (80110858, 5), (8011086C, 6), (80110884, 1), (80110888, 3), (80110894, 2), (8011089C, 1),
+           (801108A0, 10), (801108C8, 3), (801108D4, 6), (801108EC, 1), (801108F0, 3), (801108FC, 2),
+           (80110904, 1), (80110908, 3), (80110914, 2), (8011091C, 3), (80110928, 1), (8011092C, 3),
+           (80110938, 2), (80110940, 1), (80110944, 11), (80110970, 1), (80110974, 13), (801109A8, 4),
+           (801109B8, 1), (801109BC, 3), (801109C8, 2), (801109D0, 1), (801109D4, 9), (801109F8, 1),
+           (801109FC, 5), (80110A10, 1), (80110A14, 3), (80110A20, 2), (80110A28, 1), (80110A2C, 6),
+           (80110A44, 1), (80110A48, 3), (80110A54, 2), (80110A5C, 1), (80110A60, 6), (80110A78, 1),
+           (80110A7C, 3), (80110A88, 2), (80110A90, 1), (80110A94, 6), (80110AAC, 1), (80110AB0, 3),
+           (80110ABC, 2), (80110AC4, 1), (80110AC8, 14), (80110B00, 19), (80110B4C, 3), (80110B58, 4),
+           (80110B68, 5), (80110B7C, 7), (80110B98, 3), (80110BA4, 21), (80110BF8, 7), (80110C14, 3),
+           (80110C20, 2), (80110C28, 3), (80110C34, 1), (80110C38, 3), (80110C44, 2), (80110C4C, 1),
+           (80110C50, 3), (80110C5C, 1), (80110C60, 7), (80110C7C, 1), (80110C80, 9), (80110CA4, 22),
+           (80110CFC, 6), (80110D14, 2), (80110D1C, 6), (80110D34, 7), (80110D50, 3), (80110D5C, 22),
+           (80110DB4, 8), (80110DD4, 2), (80110DDC, 1), (80110DE0, 12), (80110E10, 1), (80110E14, 13),
+           (80110E48, 8), (80110E68, 1), (80110E6C, 5), (80110E80, 15), (80110EBC, 2), (80110EC4, 12))
+XL_BLOCK(801106AC)
+  ADDIU(801106AC, sp, sp, -216);
+  SW(801106B0, s5, 196, sp);
+  MOVE(801106B4, s5, a0);
+  SW(801106B8, ra, 212, sp);
+  SW(801106BC, fp, 208, sp);
+  SW(801106C0, s7, 204, sp);
+  SW(801106C4, s6, 200, sp);
+  SW(801106C8, s4, 192, sp);
+  SW(801106CC, s3, 188, sp);
+  SW(801106D0, s2, 184, sp);
+  SW(801106D4, s1, 180, sp);
+  SW(801106D8, s0, 176, sp);
+  SW(801106DC, a1, 80, sp);
+  LW(801106E0, a1, 0, s5);
+  NOP(801106E4);
+  BLTZ(801106E8, a1, 80110EC4, SH(801106EC, a2, 84, sp));
+XL_BLOCK(801106F0) // no columns or no rows: nothing to draw
+  LW(801106F0, v0, 20, s5);
+  NOP(801106F4);
+  LHU(801106F8, a2, 2, v0);
+  NOP(801106FC);
+  ANDI(80110700, a0, a2, 0xFFFF);
+  BEQ(80110704, a0, zero, 80110EC4, NOP(80110708));
+XL_BLOCK(8011070C)
+  LHU(8011070C, a3, 4, v0);
+  NOP(80110710);
+  BEQ(80110714, a3, zero, 80110EC4, NOP(80110718));
+XL_BLOCK(8011071C) // tw, 0 meaning 256
+  LBU(8011071C, t7, 0, v0);
+  NOP(80110720);
+  BNE(80110724, t7, zero, 80110734, SH(80110728, t7, 112, sp));
+XL_BLOCK(8011072C)
+  LI(8011072C, t7, 256);
+  SH(80110730, t7, 112, sp);
+XL_BLOCK(80110734) // th, 0 meaning 256
+  LBU(80110734, v0, 1, v0);
+  NOP(80110738);
+  BNE(8011073C, v0, zero, 8011074C, SH(80110740, v0, 120, sp));
+XL_BLOCK(80110744)
+  LI(80110744, t7, 256);
+  SH(80110748, t7, 120, sp);
+XL_BLOCK(8011074C) // MW and MH; the record's command code and colour; the texture-page bits
+  LHU(8011074C, t7, 112, sp);
+  NOP(80110750);
+  MULT(80110754, t7, a0);
+  SRL(80110758, v1, a1, 29);
+  ANDI(8011075C, v1, v1, 2);
+  SRL(80110760, v0, a1, 6);
+  ANDI(80110764, v0, v0, 1);
+  ORI(80110768, v0, v0, 0x2C);
+  OR(8011076C, v1, v1, v0);
+  SB(80110770, v1, 48, sp);
+  LBU(80110774, v0, 16, s5);
+  NOP(80110778);
+  SB(8011077C, v0, 49, sp);
+  LBU(80110780, v0, 17, s5);
+  MFLO(80110784, t7);
+  SW(80110788, t7, 100, sp);
+  LHU(8011078C, t7, 120, sp);
+  SRL(80110790, v1, a1, 17);
+  MULT(80110794, t7, a3);
+  ANDI(80110798, v1, v1, 0x180);
+  MOVE(8011079C, s1, a2);
+  SB(801107A0, v0, 50, sp);
+  SRL(801107A4, v0, a1, 23);
+  ANDI(801107A8, v0, v0, 0x60);
+  OR(801107AC, v1, v1, v0);
+  LUI(801107B0, v0, 0x0800);
+  LBU(801107B4, a0, 18, s5);
+  AND(801107B8, v0, v0, a1);
+  SH(801107BC, v1, 88, sp);
+  SB(801107C0, a0, 51, sp);
+  MFLO(801107C4, t7);
+  BNE(801107C8, v0, zero, 801107F4, SW(801107CC, t7, 104, sp));
+XL_BLOCK(801107D0) // scaled?
+  LUI(801107D0, v1, 0x1000);
+  LW(801107D4, v0, 28, s5);
+  ORI(801107D8, v1, v1, 0x1000);
+  BNE(801107DC, v0, v1, 801107FC, LI(801107E0, v0, 1));
+XL_BLOCK(801107E4) // turned? A zero angle runs into the plain case.
+  LW(801107E4, v0, 32, s5);
+  NOP(801107E8);
+  BNE(801107EC, v0, zero, 801107FC, LI(801107F0, v0, 1));
+XL_BLOCK(801107F4) // plain quads: no matrix
+  J(801107F4, 8011086C, SW(801107F8, zero, 72, sp));
+XL_BLOCK(801107FC) // the default matrix, turned by angle / 360 and scaled per column
+  SW(801107FC, v0, 72, sp);
+  LUI(80110800, a1, 0x801B);
+  ADDIU(80110804, a1, a1, -0x32C8);  // identity_matrix
+  LW(80110808, v0, 0, a1);
+  LW(8011080C, v1, 4, a1);
+  LW(80110810, a0, 8, a1);
+  SW(80110814, v0, 16, sp);
+  SW(80110818, v1, 20, sp);
+  SW(8011081C, a0, 24, sp);
+  LW(80110820, v0, 12, a1);
+  LW(80110824, v1, 16, a1);
+  LW(80110828, a0, 20, a1);
+  SW(8011082C, v0, 28, sp);
+  SW(80110830, v1, 32, sp);
+  SW(80110834, a0, 36, sp);
+  LW(80110838, v0, 24, a1);
+  LW(8011083C, v1, 28, a1);
+  SW(80110840, v0, 40, sp);
+  SW(80110844, v1, 44, sp);
+  ADDIU(80110848, s0, sp, 16);
+  LW(8011084C, a1, 32, s5);
+  JAL(80110850, 80113C8C, MOVE(80110854, a0, s0));
+XL_BLOCK(80110858)
+  MOVE(80110858, a0, s0);
+  LH(8011085C, a1, 28, s5);
+  LH(80110860, a2, 30, s5);
+  JAL(80110864, 80113D4C, LI(80110868, a3, 4096));
+XL_BLOCK(8011086C) // SX: scroll x mod MW
+  LH(8011086C, v0, 12, s5);
+  LW(80110870, t7, 100, sp);
+  NOP(80110874);
+  DIV(80110878, v0, t7);
+  BNE(8011087C, t7, zero, 80110888, NOP(80110880));
+XL_BLOCK(80110884)
+  STEP(80110884, 7);
+XL_BLOCK(80110888)
+  LI(80110888, at, -1);
+  BNE(8011088C, t7, at, 801108A0, LUI(80110890, at, 0x8000));
+XL_BLOCK(80110894)
+  BNE(80110894, v0, at, 801108A0, NOP(80110898));
+XL_BLOCK(8011089C)
+  STEP(8011089C, 6);
+XL_BLOCK(801108A0)
+  MFHI(801108A0, t2);
+  LUI(801108A4, v0, 0x801B);
+  LW(801108A8, s3, -0x3250, v0);  // guest_next_primitive
+  LHU(801108AC, v1, 120, sp);
+  LH(801108B0, t7, 8, s5);
+  NOP(801108B4);
+  SW(801108B8, t7, 96, sp);
+  LH(801108BC, a0, 10, s5);
+  BGEZ(801108C0, t2, 801108D4, NOP(801108C4));
+XL_BLOCK(801108C8)
+  LW(801108C8, t7, 100, sp);
+  NOP(801108CC);
+  ADDU(801108D0, t2, t2, t7);
+XL_BLOCK(801108D4) // SY: scroll y mod MH
+  LH(801108D4, v0, 14, s5);
+  LW(801108D8, t7, 104, sp);
+  NOP(801108DC);
+  DIV(801108E0, v0, t7);
+  BNE(801108E4, t7, zero, 801108F0, NOP(801108E8));
+XL_BLOCK(801108EC)
+  STEP(801108EC, 7);
+XL_BLOCK(801108F0)
+  LI(801108F0, at, -1);
+  BNE(801108F4, t7, at, 80110908, LUI(801108F8, at, 0x8000));
+XL_BLOCK(801108FC)
+  BNE(801108FC, v0, at, 80110908, NOP(80110900));
+XL_BLOCK(80110904)
+  STEP(80110904, 6);
+XL_BLOCK(80110908)
+  MFHI(80110908, t6);
+  BGEZ(8011090C, t6, 8011091C, MOVE(80110910, s6, t6));
+XL_BLOCK(80110914)
+  ADDU(80110914, t6, t6, t7);
+  MOVE(80110918, s6, t6);
+XL_BLOCK(8011091C) // the first row: th - SY mod th high, at most H
+  DIV(8011091C, s6, v1);
+  BNE(80110920, v1, zero, 8011092C, NOP(80110924));
+XL_BLOCK(80110928)
+  STEP(80110928, 7);
+XL_BLOCK(8011092C)
+  LI(8011092C, at, -1);
+  BNE(80110930, v1, at, 80110944, LUI(80110934, at, 0x8000));
+XL_BLOCK(80110938)
+  BNE(80110938, s6, at, 80110944, NOP(8011093C));
+XL_BLOCK(80110940)
+  STEP(80110940, 6);
+XL_BLOCK(80110944)
+  MFHI(80110944, t1);
+  LH(80110948, t7, 6, s5);
+  NOP(8011094C);
+  SW(80110950, t7, 128, sp);
+  LHU(80110954, t7, 120, sp);
+  NOP(80110958);
+  SUBU(8011095C, s7, t7, t1);
+  ANDI(80110960, v0, s7, 0xFFFF);
+  SLT(80110964, v0, a0, v0);
+  BEQ(80110968, v0, zero, 80110974, ANDI(8011096C, t3, s1, 0xFFFF));
+XL_BLOCK(80110970)
+  MOVE(80110970, s7, a0);
+XL_BLOCK(80110974) // the window's ends in map space; the record's row fields
+  ADDU(80110974, a0, a0, s6);
+  LHU(80110978, t4, 112, sp);
+  LW(8011097C, t7, 96, sp);
+  ADDIU(80110980, t0, s3, 4);
+  SW(80110984, v1, 132, sp);
+  SW(80110988, a0, 136, sp);
+  LHU(8011098C, v0, 26, s5);
+  SH(80110990, s7, 64, sp);
+  ADDU(80110994, t5, t7, t2);
+  LHU(80110998, t7, 128, sp);
+  SUBU(8011099C, v0, zero, v0);
+  SH(801109A0, v0, 68, sp);
+  SH(801109A4, t7, 60, sp);
+XL_BLOCK(801109A8) // a row: from SX, its first piece inside its tile
+  MOVE(801109A8, s0, t2);
+  DIV(801109AC, s0, t4);
+  BNE(801109B0, t4, zero, 801109BC, NOP(801109B4));
+XL_BLOCK(801109B8)
+  STEP(801109B8, 7);
+XL_BLOCK(801109BC)
+  LI(801109BC, at, -1);
+  BNE(801109C0, t4, at, 801109D4, LUI(801109C4, at, 0x8000));
+XL_BLOCK(801109C8)
+  BNE(801109C8, s0, at, 801109D4, NOP(801109CC));
+XL_BLOCK(801109D0)
+  STEP(801109D0, 6);
+XL_BLOCK(801109D4)
+  MFHI(801109D4, a2);
+  LHU(801109D8, t7, 112, sp);
+  LH(801109DC, fp, 4, s5);
+  SUBU(801109E0, s2, t7, a2);
+  LW(801109E4, t7, 96, sp);
+  ANDI(801109E8, v0, s2, 0xFFFF);
+  SLT(801109EC, v0, t7, v0);
+  BEQ(801109F0, v0, zero, 801109FC, NOP(801109F4));
+XL_BLOCK(801109F8)
+  LHU(801109F8, s2, 96, sp);
+XL_BLOCK(801109FC) // the first cell: map y mod MH, map x mod MW, then tile row and column
+  LW(801109FC, t7, 104, sp);
+  NOP(80110A00);
+  DIV(80110A04, s6, t7);
+  BNE(80110A08, t7, zero, 80110A14, NOP(80110A0C));
+XL_BLOCK(80110A10)
+  STEP(80110A10, 7);
+XL_BLOCK(80110A14)
+  LI(80110A14, at, -1);
+  BNE(80110A18, t7, at, 80110A2C, LUI(80110A1C, at, 0x8000));
+XL_BLOCK(80110A20)
+  BNE(80110A20, s6, at, 80110A2C, NOP(80110A24));
+XL_BLOCK(80110A28)
+  STEP(80110A28, 6);
+XL_BLOCK(80110A2C)
+  MFHI(80110A2C, v0);
+  LW(80110A30, t7, 100, sp);
+  NOP(80110A34);
+  DIV(80110A38, s0, t7);
+  BNE(80110A3C, t7, zero, 80110A48, NOP(80110A40));
+XL_BLOCK(80110A44)
+  STEP(80110A44, 7);
+XL_BLOCK(80110A48)
+  LI(80110A48, at, -1);
+  BNE(80110A4C, t7, at, 80110A60, LUI(80110A50, at, 0x8000));
+XL_BLOCK(80110A54)
+  BNE(80110A54, s0, at, 80110A60, NOP(80110A58));
+XL_BLOCK(80110A5C)
+  STEP(80110A5C, 6);
+XL_BLOCK(80110A60)
+  MFHI(80110A60, v1);
+  LW(80110A64, t7, 132, sp);
+  NOP(80110A68);
+  DIV(80110A6C, v0, t7);
+  BNE(80110A70, t7, zero, 80110A7C, NOP(80110A74));
+XL_BLOCK(80110A78)
+  STEP(80110A78, 7);
+XL_BLOCK(80110A7C)
+  LI(80110A7C, at, -1);
+  BNE(80110A80, t7, at, 80110A94, LUI(80110A84, at, 0x8000));
+XL_BLOCK(80110A88)
+  BNE(80110A88, v0, at, 80110A94, NOP(80110A8C));
+XL_BLOCK(80110A90)
+  STEP(80110A90, 6);
+XL_BLOCK(80110A94)
+  MFLO(80110A94, v0);
+  NOP(80110A98);
+  NOP(80110A9C);
+  DIV(80110AA0, v1, t4);
+  BNE(80110AA4, t4, zero, 80110AB0, NOP(80110AA8));
+XL_BLOCK(80110AAC)
+  STEP(80110AAC, 7);
+XL_BLOCK(80110AB0)
+  LI(80110AB0, at, -1);
+  BNE(80110AB4, t4, at, 80110AC8, LUI(80110AB8, at, 0x8000));
+XL_BLOCK(80110ABC)
+  BNE(80110ABC, v1, at, 80110AC8, NOP(80110AC0));
+XL_BLOCK(80110AC4)
+  STEP(80110AC4, 6);
+XL_BLOCK(80110AC8)
+  MFLO(80110AC8, v1);
+  NOP(80110ACC);
+  NOP(80110AD0);
+  MULT(80110AD4, v0, t3);
+  LW(80110AD8, a1, 20, s5);
+  MFLO(80110ADC, t7);
+  ADDU(80110AE0, s1, t7, v1);
+  LW(80110AE4, v1, 12, a1);
+  SLL(80110AE8, v0, s1, 1);
+  ADDU(80110AEC, v0, v0, v1);
+  LHU(80110AF0, a0, 0, v0);
+  ORI(80110AF4, t7, zero, 0xFFFF);
+  BEQ(80110AF8, a0, t7, 80110C14, ADDIU(80110AFC, v0, s3, 40));
+XL_BLOCK(80110B00) // the row's first piece: tag, page, CLUT, x
+  LW(80110B00, v1, 8, a1);
+  SW(80110B04, v0, 0, s3);
+  LI(80110B08, t7, 9);
+  SLL(80110B0C, v0, a0, 3);
+  SB(80110B10, t7, -1, t0);
+  ADDU(80110B14, a3, v0, v1);
+  LHU(80110B18, v0, 6, a3);
+  LHU(80110B1C, t7, 88, sp);
+  ANDI(80110B20, v0, v0, 0x81F);
+  OR(80110B24, v0, v0, t7);
+  SH(80110B28, v0, 52, sp);
+  LHU(80110B2C, v0, 2, a3);
+  SH(80110B30, fp, 58, sp);
+  SH(80110B34, v0, 54, sp);
+  LHU(80110B38, v0, 4, a3);
+  NOP(80110B3C);
+  ANDI(80110B40, v0, v0, 2);
+  BEQ(80110B44, v0, zero, 80110B58, NOP(80110B48));
+XL_BLOCK(80110B4C) // mirrored: u from the tile's left edge
+  LBU(80110B4C, v0, 0, a3);
+  J(80110B50, 80110B68, SB(80110B54, v0, 56, sp));
+XL_BLOCK(80110B58)
+  LBU(80110B58, v0, 0, a3);
+  NOP(80110B5C);
+  ADDU(80110B60, v0, v0, a2);
+  SB(80110B64, v0, 56, sp);
+XL_BLOCK(80110B68)
+  LHU(80110B68, v0, 4, a3);
+  NOP(80110B6C);
+  ANDI(80110B70, v0, v0, 1);
+  BEQ(80110B74, v0, zero, 80110B98, NOP(80110B78));
+XL_BLOCK(80110B7C) // mirrored rows
+  LBU(80110B7C, v0, 1, a3);
+  LHU(80110B80, t7, 120, sp);
+  NOP(80110B84);
+  ADDU(80110B88, v0, v0, t7);
+  SUBU(80110B8C, v0, v0, s7);
+  J(80110B90, 80110BA4, SUBU(80110B94, v0, v0, t1));
+XL_BLOCK(80110B98)
+  LBU(80110B98, v0, 1, a3);
+  NOP(80110B9C);
+  ADDU(80110BA0, v0, v0, t1);
+XL_BLOCK(80110BA4) // v, width, corner offset and flips; the body behind the tag
+  SB(80110BA4, v0, 57, sp);
+  MOVE(80110BA8, a0, t0);
+  ADDIU(80110BAC, a1, sp, 48);
+  ADDIU(80110BB0, a2, sp, 16);
+  ADDIU(80110BB4, t0, t0, 40);
+  SH(80110BB8, s2, 62, sp);
+  LHU(80110BBC, v0, 24, s5);
+  SUBU(80110BC0, v1, s0, t2);
+  SUBU(80110BC4, v1, v1, v0);
+  SH(80110BC8, v1, 66, sp);
+  LHU(80110BCC, v0, 4, a3);
+  ADDIU(80110BD0, s3, s3, 40);
+  SW(80110BD4, t0, 144, sp);
+  SW(80110BD8, t1, 148, sp);
+  SW(80110BDC, t2, 152, sp);
+  SW(80110BE0, t3, 156, sp);
+  SW(80110BE4, t4, 160, sp);
+  SW(80110BE8, t5, 164, sp);
+  SW(80110BEC, t6, 168, sp);
+  JAL(80110BF0, 801116BC, SH(80110BF4, v0, 70, sp));
+XL_BLOCK(80110BF8)
+  LW(80110BF8, t6, 168, sp);
+  LW(80110BFC, t5, 164, sp);
+  LW(80110C00, t4, 160, sp);
+  LW(80110C04, t3, 156, sp);
+  LW(80110C08, t2, 152, sp);
+  LW(80110C0C, t1, 148, sp);
+  LW(80110C10, t0, 144, sp);
+XL_BLOCK(80110C14)
+  SLT(80110C14, v0, s0, t5);
+  BEQ(80110C18, v0, zero, 80110DE0, NOP(80110C1C));
+XL_BLOCK(80110C20)
+  ADDIU(80110C20, s4, s3, 4);
+  ADDIU(80110C24, s1, s1, 1);
+XL_BLOCK(80110C28) // a later piece: the cell index wraps within its map row
+  DIV(80110C28, s1, t3);
+  BNE(80110C2C, t3, zero, 80110C38, NOP(80110C30));
+XL_BLOCK(80110C34)
+  STEP(80110C34, 7);
+XL_BLOCK(80110C38)
+  LI(80110C38, at, -1);
+  BNE(80110C3C, t3, at, 80110C50, LUI(80110C40, at, 0x8000));
+XL_BLOCK(80110C44)
+  BNE(80110C44, s1, at, 80110C50, NOP(80110C48));
+XL_BLOCK(80110C4C)
+  STEP(80110C4C, 6);
+XL_BLOCK(80110C50)
+  MFHI(80110C50, v0);
+  BNE(80110C54, v0, zero, 80110C60, ANDI(80110C58, v0, s2, 0xFFFF));
+XL_BLOCK(80110C5C)
+  SUBU(80110C5C, s1, s1, t3);
+XL_BLOCK(80110C60) // min(EX - map x, tw) wide, as 16 bits
+  ADDU(80110C60, s0, s0, v0);
+  ADDU(80110C64, fp, fp, v0);
+  SUBU(80110C68, s2, t5, s0);
+  ANDI(80110C6C, v0, s2, 0xFFFF);
+  SLTU(80110C70, v0, t4, v0);
+  BEQ(80110C74, v0, zero, 80110C80, NOP(80110C78));
+XL_BLOCK(80110C7C)
+  LHU(80110C7C, s2, 112, sp);
+XL_BLOCK(80110C80) // no test against EX first: a piece of width 0 is drawn too
+  LW(80110C80, a0, 20, s5);
+  NOP(80110C84);
+  LW(80110C88, v1, 12, a0);
+  SLL(80110C8C, v0, s1, 1);
+  ADDU(80110C90, v0, v1, v0);
+  LHU(80110C94, a1, 0, v0);
+  ORI(80110C98, t7, zero, 0xFFFF);
+  BEQ(80110C9C, a1, t7, 80110DD4, SLT(80110CA0, v0, s0, t5));
+XL_BLOCK(80110CA4)
+  LW(80110CA4, v1, 8, a0);
+  ADDIU(80110CA8, v0, s3, 40);
+  SW(80110CAC, v0, 0, s3);
+  LI(80110CB0, t7, 9);
+  SLL(80110CB4, v0, a1, 3);
+  SB(80110CB8, t7, -1, s4);
+  ADDU(80110CBC, a3, v0, v1);
+  LHU(80110CC0, v0, 6, a3);
+  LHU(80110CC4, t7, 88, sp);
+  ANDI(80110CC8, v0, v0, 0x81F);
+  OR(80110CCC, v0, v0, t7);
+  SH(80110CD0, v0, 52, sp);
+  SUBU(80110CD4, v0, fp, s0);
+  LHU(80110CD8, v1, 2, a3);
+  ADDU(80110CDC, v0, v0, t2);
+  SH(80110CE0, v0, 58, sp);
+  SH(80110CE4, v1, 54, sp);
+  LHU(80110CE8, v0, 4, a3);
+  NOP(80110CEC);
+  ANDI(80110CF0, v0, v0, 2);
+  BEQ(80110CF4, v0, zero, 80110D14, NOP(80110CF8));
+XL_BLOCK(80110CFC) // mirrored: u from the tile's right edge
+  LBU(80110CFC, v0, 0, a3);
+  LHU(80110D00, t7, 112, sp);
+  NOP(80110D04);
+  ADDU(80110D08, v0, v0, t7);
+  J(80110D0C, 80110D1C, SUBU(80110D10, v0, v0, s2));
+XL_BLOCK(80110D14)
+  LBU(80110D14, v0, 0, a3);
+  NOP(80110D18);
+XL_BLOCK(80110D1C)
+  SB(80110D1C, v0, 56, sp);
+  LHU(80110D20, v0, 4, a3);
+  NOP(80110D24);
+  ANDI(80110D28, v0, v0, 1);
+  BEQ(80110D2C, v0, zero, 80110D50, NOP(80110D30));
+XL_BLOCK(80110D34)
+  LBU(80110D34, v0, 1, a3);
+  LHU(80110D38, t7, 120, sp);
+  NOP(80110D3C);
+  ADDU(80110D40, v0, v0, t7);
+  SUBU(80110D44, v0, v0, s7);
+  J(80110D48, 80110D5C, SUBU(80110D4C, v0, v0, t1));
+XL_BLOCK(80110D50)
+  LBU(80110D50, v0, 1, a3);
+  NOP(80110D54);
+  ADDU(80110D58, v0, v0, t1);
+XL_BLOCK(80110D5C)
+  SB(80110D5C, v0, 57, sp);
+  MOVE(80110D60, a0, s4);
+  ADDIU(80110D64, a1, sp, 48);
+  ADDIU(80110D68, a2, sp, 16);
+  ADDIU(80110D6C, s4, s4, 40);
+  ADDIU(80110D70, t0, t0, 40);
+  SH(80110D74, s2, 62, sp);
+  LHU(80110D78, v0, 24, s5);
+  SUBU(80110D7C, v1, s0, t2);
+  SUBU(80110D80, v1, v1, v0);
+  SH(80110D84, v1, 66, sp);
+  LHU(80110D88, v0, 4, a3);
+  ADDIU(80110D8C, s3, s3, 40);
+  SW(80110D90, t0, 144, sp);
+  SW(80110D94, t1, 148, sp);
+  SW(80110D98, t2, 152, sp);
+  SW(80110D9C, t3, 156, sp);
+  SW(80110DA0, t4, 160, sp);
+  SW(80110DA4, t5, 164, sp);
+  SW(80110DA8, t6, 168, sp);
+  JAL(80110DAC, 801116BC, SH(80110DB0, v0, 70, sp));
+XL_BLOCK(80110DB4)
+  LW(80110DB4, t6, 168, sp);
+  LW(80110DB8, t5, 164, sp);
+  LW(80110DBC, t4, 160, sp);
+  LW(80110DC0, t3, 156, sp);
+  LW(80110DC4, t2, 152, sp);
+  LW(80110DC8, t1, 148, sp);
+  LW(80110DCC, t0, 144, sp);
+  SLT(80110DD0, v0, s0, t5);
+XL_BLOCK(80110DD4)
+  BNE(80110DD4, v0, zero, 80110C28, ADDIU(80110DD8, s1, s1, 1));
+XL_BLOCK(80110DDC)
+  ADDIU(80110DDC, s1, s1, -1);
+XL_BLOCK(80110DE0) // the row end: min(EY - map y, th) high
+  LW(80110DE0, t7, 128, sp);
+  ANDI(80110DE4, v0, s7, 0xFFFF);
+  ADDU(80110DE8, t7, t7, v0);
+  SW(80110DEC, t7, 128, sp);
+  LW(80110DF0, t7, 136, sp);
+  ADDU(80110DF4, s6, v0, s6);
+  SUBU(80110DF8, s7, t7, s6);
+  LW(80110DFC, t7, 132, sp);
+  ANDI(80110E00, v0, s7, 0xFFFF);
+  SLTU(80110E04, v0, t7, v0);
+  BEQ(80110E08, v0, zero, 80110E14, NOP(80110E0C));
+XL_BLOCK(80110E10)
+  LHU(80110E10, s7, 120, sp);
+XL_BLOCK(80110E14)
+  LW(80110E14, t7, 128, sp);
+  LHU(80110E18, v1, 26, s5);
+  SH(80110E1C, s7, 64, sp);
+  SUBU(80110E20, v0, t7, s6);
+  ADDU(80110E24, v0, v0, t6);
+  SH(80110E28, v0, 60, sp);
+  SUBU(80110E2C, v0, s6, t6);
+  LW(80110E30, t7, 136, sp);
+  SUBU(80110E34, v0, v0, v1);
+  SH(80110E38, v0, 68, sp);
+  SLT(80110E3C, v0, s6, t7);
+  BNE(80110E40, v0, zero, 801109A8, MOVE(80110E44, t1, zero));
+XL_BLOCK(80110E48) // the slot index; below 0 is entry 0
+  LW(80110E48, t7, 80, sp);
+  NOP(80110E4C);
+  LW(80110E50, v1, 8, t7);
+  LHU(80110E54, v0, 84, sp);
+  NOP(80110E58);
+  ADDU(80110E5C, a0, v1, v0);
+  BGEZ(80110E60, a0, 80110E6C, NOP(80110E64));
+XL_BLOCK(80110E68)
+  MOVE(80110E68, a0, zero);
+XL_BLOCK(80110E6C)
+  LUI(80110E6C, v0, 0x801B);
+  LW(80110E70, v0, -0x3250, v0);  // guest_next_primitive
+  NOP(80110E74);
+  BEQ(80110E78, s3, v0, 80110EBC, SLL(80110E7C, v0, a0, 2));
+XL_BLOCK(80110E80) // the last tag takes the slot's entry, the entry the first primitive
+  LW(80110E80, t7, 80, sp);
+  NOP(80110E84);
+  LW(80110E88, v1, 4, t7);
+  NOP(80110E8C);
+  ADDU(80110E90, v1, v0, v1);
+  LW(80110E94, v0, 0, v1);
+  ADDIU(80110E98, s3, s3, -40);
+  SW(80110E9C, v0, 0, s3);
+  LI(80110EA0, v0, 9);
+  SB(80110EA4, v0, 3, s3);
+  LUI(80110EA8, v0, 0x801B);
+  LW(80110EAC, v0, -0x3250, v0);  // guest_next_primitive
+  ADDIU(80110EB0, s3, s3, 40);
+  SW(80110EB4, v0, 0, v1);
+  SB(80110EB8, zero, 3, v1);
+XL_BLOCK(80110EBC)
+  LUI(80110EBC, at, 0x801B);
+  SW(80110EC0, s3, -0x3250, at);  // guest_next_primitive
+XL_BLOCK(80110EC4)
+  LW(80110EC4, ra, 212, sp);
+  LW(80110EC8, fp, 208, sp);
+  LW(80110ECC, s7, 204, sp);
+  LW(80110ED0, s6, 200, sp);
+  LW(80110ED4, s5, 196, sp);
+  LW(80110ED8, s4, 192, sp);
+  LW(80110EDC, s3, 188, sp);
+  LW(80110EE0, s2, 184, sp);
+  LW(80110EE4, s1, 180, sp);
+  LW(80110EE8, s0, 176, sp);
+  JR(80110EEC, ra, ADDIU(80110EF0, sp, sp, 216));
+XL_END

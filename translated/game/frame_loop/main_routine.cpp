@@ -1,0 +1,271 @@
+// The game's main routine: the libraries started, memory cleared, the first
+// file loaded and the run-time-loaded code's start-up called, camera and
+// screen set up; then the frame loop, which never ends: frame areas swapped
+// and their tables cleared, controllers read and driven, the two handlers
+// of the game mode called, paced at two vertical blanks, and the previous
+// picture shown while the new one is drawn.
+#include "translated/game/frame_loop/guest_game_frame_loop.h"
+#include "translated/game/frame_loop/guest_game_frame_loop_services.h"
+#include "translated/kit/xl_kit.h"
+
+// s1, s0: the two handler tables for the whole loop.
+XL_GAME_FN(800E31B8, 6, (800E31D0, 5), (800E31E4, 2), (800E31EC, 2), (800E31F4, 2), (800E31FC, 2),
+           (800E3204, 2), (800E320C, 2), (800E3214, 2), (800E321C, 5), (800E3230, 2), (800E3238, 2),
+           (800E3240, 2), (800E3248, 2), (800E3250, 2), (800E3258, 3), (800E3264, 2), (800E326C, 14),
+           (800E32A4, 2), (800E32AC, 3), (800E32B8, 2), (800E32C0, 2), (800E32C8, 7), (800E32E4, 3),
+           (800E32F0, 1), (800E32F4, 4), (800E3304, 3), (800E3310, 3), (800E331C, 8), (800E333C, 3),
+           (800E3348, 3), (800E3354, 9), (800E3378, 3), (800E3384, 2), (800E338C, 2), (800E3394, 2),
+           (800E339C, 2), (800E33A4, 8), (800E33C4, 8), (800E33E4, 5), (800E33F8, 4), (800E3408, 4),
+           (800E3418, 2), (800E3420, 2), (800E3428, 2), (800E3430, 2), (800E3438, 2), (800E3440, 2),
+           (800E3448, 2), (800E3450, 2), (800E3458, 2), (800E3460, 3), (800E346C, 4), (800E347C, 1),
+           (800E3480, 2), (800E3488, 2), (800E3490, 8), (800E34B0, 2), (800E34B8, 10), (800E34E0, 4),
+           (800E34F0, 3), (800E34FC, 5), (800E350C, 4), (800E351C, 5), (800E3530, 4), (800E3540, 2),
+           (800E3548, 6), (800E3560, 2), (800E3568, 2))
+XL_BLOCK(800E31B8)
+  ADDIU(800E31B8, sp, sp, -32);
+  SW(800E31BC, ra, 28, sp);
+  SW(800E31C0, s2, 24, sp);
+  SW(800E31C4, s1, 20, sp);
+  JAL(800E31C8, 80105F74, SW(800E31CC, s0, 16, sp));
+XL_BLOCK(800E31D0)
+  LUI(800E31D0, s1, 0x8013);
+  ADDIU(800E31D4, s1, s1, -0x2BCC); // guest_mode_handlers_first
+  LUI(800E31D8, s2, 0x8014);
+  JAL(800E31DC, 801062FC, NOP(800E31E0));
+XL_BLOCK(800E31E4)
+  JAL(800E31E4, 80106DDC, NOP(800E31E8));
+XL_BLOCK(800E31EC)
+  JAL(800E31EC, 80125D1C, LI(800E31F0, a0, 1));
+XL_BLOCK(800E31F4)
+  JAL(800E31F4, 80125D68, NOP(800E31F8));
+XL_BLOCK(800E31FC)
+  JAL(800E31FC, 80121FAC, MOVE(800E3200, a0, zero));
+XL_BLOCK(800E3204)
+  JAL(800E3204, 80122120, MOVE(800E3208, a0, zero));
+XL_BLOCK(800E320C)
+  JAL(800E320C, 800E4F84, NOP(800E3210));
+XL_BLOCK(800E3214)
+  JAL(800E3214, 800E5230, NOP(800E3218));
+XL_BLOCK(800E321C) // the first file to its destination
+  LUI(800E321C, a0, 0x800E);
+  LUI(800E3220, a1, 0x800E);
+  LW(800E3224, a1, 0x19E0, a1);
+  JAL(800E3228, 800E3CDC, ADDIU(800E322C, a0, a0, 0x19C0));
+XL_BLOCK(800E3230)
+  JAL(800E3230, 801ECA54, NOP(800E3234));
+XL_BLOCK(800E3238)
+  JAL(800E3238, 801ECC8C, NOP(800E323C));
+XL_BLOCK(800E3240)
+  JAL(800E3240, 800E3E98, NOP(800E3244));
+XL_BLOCK(800E3248)
+  JAL(800E3248, 800E39E8, MOVE(800E324C, a0, zero));
+XL_BLOCK(800E3250)
+  JAL(800E3250, 800F6FDC, LI(800E3254, a0, 10));
+XL_BLOCK(800E3258)
+  LUI(800E3258, a0, 0x800E);
+  JAL(800E325C, 800E3A28, ADDIU(800E3260, a0, a0, 0x19D4));
+XL_BLOCK(800E3264)
+  JAL(800E3264, 801ED1BC, MOVE(800E3268, a0, zero));
+XL_BLOCK(800E326C) // the mode is read before the words are reset
+  LH(800E326C, v0, 652, gp); // guest_second_view
+  SW(800E3270, zero, 1304, gp); // guest_screen_mode_request
+  LUI(800E3274, at, 0x8014);
+  SW(800E3278, zero, -0x43A0, at); // guest_split_layout
+  SW(800E327C, zero, 536, gp); // guest_game_mode
+  SW(800E3280, zero, 544, gp); // guest_game_phase
+  LI(800E3284, v1, 1);
+  SW(800E3288, v1, 80, gp); // guest_overlay_frame_enable
+  SW(800E328C, v1, 824, gp); // guest_resume_word_0
+  SW(800E3290, zero, 492, gp); // guest_resume_word_1
+  SW(800E3294, zero, 236, gp); // guest_resume_word_2
+  NOP(800E3298);
+  JAL(800E329C, 800E35A8, MOVE(800E32A0, a0, v0));
+XL_BLOCK(800E32A4)
+  JAL(800E32A4, 800FB2D4, NOP(800E32A8));
+XL_BLOCK(800E32AC)
+  SW(800E32AC, zero, 160, gp); // guest_update_skip_flag
+  JAL(800E32B0, 800E7CC4, NOP(800E32B4));
+XL_BLOCK(800E32B8)
+  LUI(800E32B8, s0, 0x8013);
+  ADDIU(800E32BC, s0, s0, -0x2BA8); // guest_mode_handlers_second
+XL_BLOCK(800E32C0) // one picture a turn
+  JAL(800E32C0, 800FB2F0, NOP(800E32C4));
+XL_BLOCK(800E32C8) // a request whose low half differs sets the screen up anew
+  LH(800E32C8, v0, 652, gp);
+  LW(800E32CC, v1, 1304, gp);
+  NOP(800E32D0);
+  SLL(800E32D4, v1, v1, 16);
+  SRA(800E32D8, v1, v1, 16);
+  BEQ(800E32DC, v0, v1, 800E32F4, NOP(800E32E0));
+XL_BLOCK(800E32E4)
+  SH(800E32E4, v1, 652, gp);
+  JAL(800E32E8, 800E35A8, MOVE(800E32EC, a0, v1));
+XL_BLOCK(800E32F0)
+  LH(800E32F0, v0, 652, gp);
+XL_BLOCK(800E32F4) // the other area, and its first table's start in the slot
+  LUI(800E32F4, a0, 0x8014);
+  ADDIU(800E32F8, a0, a0, 0x3188); // guest_frame_areas
+  BNE(800E32FC, v0, zero, 800E333C, LW(800E3300, v1, 628, gp)); // guest_current_frame_area
+XL_BLOCK(800E3304)
+  LI(800E3304, a1, 4096);
+  BNE(800E3308, v1, a0, 800E331C, MOVE(800E330C, v1, a0));
+XL_BLOCK(800E3310)
+  LUI(800E3310, v1, 0x0001);
+  ORI(800E3314, v1, v1, 0xD274);
+  ADDU(800E3318, v1, a0, v1);
+XL_BLOCK(800E331C)
+  SW(800E331C, v1, 628, gp);
+  LUI(800E3320, at, 0x801B);
+  ORI(800E3324, v0, zero, 0x80F4); // FA_PRIMITIVES
+  ADDU(800E3328, v0, v1, v0);
+  SW(800E332C, v0, -0x3250, at); // guest_next_primitive
+  NOP(800E3330);
+  B(800E3334, 800E3384, ADDIU(800E3338, a0, v1, 244)); // FA_OT_0
+XL_BLOCK(800E333C)
+  LI(800E333C, a1, 4096);
+  BNE(800E3340, v1, a0, 800E3354, MOVE(800E3344, v1, a0));
+XL_BLOCK(800E3348)
+  LUI(800E3348, v1, 0x0001);
+  ORI(800E334C, v1, v1, 0xD274); // FRAME_AREA_BYTES
+  ADDU(800E3350, v1, a0, v1);
+XL_BLOCK(800E3354)
+  SW(800E3354, v1, 628, gp);
+  LUI(800E3358, at, 0x801B);
+  ORI(800E335C, v0, zero, 0x80F4);
+  ADDU(800E3360, v0, v1, v0);
+  SW(800E3364, v0, -0x3250, at);
+  ADDIU(800E3368, a0, v1, 244);
+  NOP(800E336C);
+  JAL(800E3370, 80122814, LI(800E3374, a1, 4096));
+XL_BLOCK(800E3378)
+  LW(800E3378, v0, 628, gp);
+  NOP(800E337C);
+  ADDIU(800E3380, a0, v0, 16628); // FA_OT_1
+XL_BLOCK(800E3384)
+  JAL(800E3384, 80122814, LI(800E3388, a1, 4096));
+XL_BLOCK(800E338C)
+  JAL(800E338C, 800E3880, NOP(800E3390));
+XL_BLOCK(800E3394)
+  JAL(800E3394, 801282BC, NOP(800E3398));
+XL_BLOCK(800E339C)
+  JAL(800E339C, 800E504C, NOP(800E33A0));
+XL_BLOCK(800E33A4) // the word the mode indexes, unbounded
+  LW(800E33A4, v0, 536, gp);
+  NOP(800E33A8);
+  SLL(800E33AC, v0, v0, 2);
+  ADDU(800E33B0, v0, s1, v0);
+  LW(800E33B4, v0, 0, v0);
+  NOP(800E33B8);
+  JALR(800E33BC, ra, v0, NOP(800E33C0));
+XL_BLOCK(800E33C4) // the mode read again: the first handler may change it
+  LW(800E33C4, v0, 536, gp);
+  NOP(800E33C8);
+  SLL(800E33CC, v0, v0, 2);
+  ADDU(800E33D0, v0, s0, v0);
+  LW(800E33D4, v0, 0, v0);
+  NOP(800E33D8);
+  JALR(800E33DC, ra, v0, NOP(800E33E0));
+XL_BLOCK(800E33E4)
+  LW(800E33E4, v0, 544, gp); // guest_game_phase
+  NOP(800E33E8);
+  SLTI(800E33EC, v1, v0, 2);
+  BEQ(800E33F0, v1, zero, 800E3430, LI(800E33F4, v1, 3));
+XL_BLOCK(800E33F8)
+  LW(800E33F8, v0, 80, gp); // guest_overlay_frame_enable
+  NOP(800E33FC);
+  BEQ(800E3400, v0, zero, 800E3440, NOP(800E3404));
+XL_BLOCK(800E3408)
+  LW(800E3408, v1, 160, gp); // guest_update_skip_flag
+  LI(800E340C, v0, 1);
+  BEQ(800E3410, v1, v0, 800E3420, NOP(800E3414));
+XL_BLOCK(800E3418)
+  JAL(800E3418, 801EBE9C, NOP(800E341C));
+XL_BLOCK(800E3420)
+  JAL(800E3420, 801EBF74, NOP(800E3424));
+XL_BLOCK(800E3428)
+  J(800E3428, 800E3440, NOP(800E342C));
+XL_BLOCK(800E3430)
+  BNE(800E3430, v0, v1, 800E3440, NOP(800E3434));
+XL_BLOCK(800E3438)
+  JAL(800E3438, 800FB148, NOP(800E343C));
+XL_BLOCK(800E3440)
+  JAL(800E3440, 800E4A34, NOP(800E3444));
+XL_BLOCK(800E3448)
+  JAL(800E3448, 801060EC, LI(800E344C, a0, 1));
+XL_BLOCK(800E3450)
+  JAL(800E3450, 80122328, MOVE(800E3454, a0, zero));
+XL_BLOCK(800E3458)
+  JAL(800E3458, 801060EC, LI(800E345C, a0, 1));
+XL_BLOCK(800E3460) // below 500 horizontal blanks: wait for the second blank
+  SLTI(800E3460, v0, v0, 500);
+  BNE(800E3464, v0, zero, 800E3480, LI(800E3468, a0, 2));
+XL_BLOCK(800E346C)
+  LH(800E346C, v1, 654, gp); // guest_game_state
+  LI(800E3470, v0, 12);
+  BEQ(800E3474, v1, v0, 800E3480, NOP(800E3478));
+XL_BLOCK(800E347C)
+  MOVE(800E347C, a0, zero);
+XL_BLOCK(800E3480)
+  JAL(800E3480, 801060EC, NOP(800E3484));
+XL_BLOCK(800E3488)
+  JAL(800E3488, 800FE1FC, NOP(800E348C));
+XL_BLOCK(800E3490) // 0 is skipped; the parity is 1 only after 0
+  LUI(800E3490, v1, 0x801B);
+  LW(800E3494, v0, -0x33D8, v1); // guest_frame_counter
+  NOP(800E3498);
+  ADDIU(800E349C, v0, v0, 1);
+  LUI(800E34A0, at, 0x801B);
+  SW(800E34A4, v0, -0x33D8, at);
+  BNE(800E34A8, v0, zero, 800E34B8, NOP(800E34AC));
+XL_BLOCK(800E34B0)
+  LI(800E34B0, v0, 1);
+  SW(800E34B4, v0, -0x33D8, at);
+XL_BLOCK(800E34B8)
+  LUI(800E34B8, v1, 0x801B);
+  LH(800E34BC, v0, -0x33D4, v1); // buffer_index
+  NOP(800E34C0);
+  SLTIU(800E34C4, v0, v0, 1);
+  LUI(800E34C8, at, 0x801B);
+  SH(800E34CC, v0, -0x33D4, at);
+  NOP(800E34D0);
+  NOP(800E34D4);
+  JAL(800E34D8, 80121FAC, LI(800E34DC, a0, 1));
+XL_BLOCK(800E34E0)
+  LH(800E34E0, v0, 652, gp);
+  NOP(800E34E4);
+  BNE(800E34E8, v0, zero, 800E350C, NOP(800E34EC));
+XL_BLOCK(800E34F0)
+  LW(800E34F0, a0, 628, gp);
+  JAL(800E34F4, 80122B58, NOP(800E34F8));
+XL_BLOCK(800E34FC)
+  LW(800E34FC, v0, 628, gp);
+  NOP(800E3500);
+  ADDIU(800E3504, a0, v0, 16624); // the first table's last entry
+  B(800E3508, 800E3540, ADDIU(800E350C, a1, v0, 20)); // FA_DRAW_ENV_0
+XL_BLOCK(800E350C)
+  ADDIU(800E350C, a1, v0, 20);
+  LW(800E3510, a0, 628, gp);
+  JAL(800E3514, 80122B58, NOP(800E3518));
+XL_BLOCK(800E351C)
+  LW(800E351C, v0, 628, gp);
+  NOP(800E3520);
+  ADDIU(800E3524, a0, v0, 16624);
+  JAL(800E3528, 80122A4C, ADDIU(800E352C, a1, v0, 20));
+XL_BLOCK(800E3530)
+  LW(800E3530, v0, 628, gp);
+  ORI(800E3534, a0, zero, 0x80F0); // the second table's last entry
+  ADDU(800E3538, a0, v0, a0);
+  ADDIU(800E353C, a1, v0, 112); // FA_DRAW_ENV_1
+XL_BLOCK(800E3540)
+  JAL(800E3540, 80122A4C, NOP(800E3544));
+XL_BLOCK(800E3548)
+  LW(800E3548, v0, 664, gp); // guest_main_loop_count
+  NOP(800E354C);
+  ADDIU(800E3550, v0, v0, 1);
+  SW(800E3554, v0, 664, gp);
+  JAL(800E3558, 80122290, LI(800E355C, a0, 1));
+XL_BLOCK(800E3560)
+  J(800E3560, 800E32C0, NOP(800E3564));
+XL_BLOCK(800E3568) // the words after the loop: a return nothing reaches
+  JR(800E3568, ra, NOP(800E356C));
+XL_END

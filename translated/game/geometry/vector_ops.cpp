@@ -1,0 +1,307 @@
+// Vector sum, difference and projections of the object logic.
+#include "translated/kit/xl_kit.h"
+
+// V (a0) += the translation of matrix record a1 (+20, +24, +28), one
+// component at a time; v0 is left the new V.z.
+XL_GAME_FN(800F1F04, 16)
+XL_BLOCK(800F1F04)
+  LW(800F1F04, v0, 0, a0);
+  LW(800F1F08, v1, 20, a1);
+  NOP(800F1F0C);
+  ADDU(800F1F10, v0, v0, v1);
+  SW(800F1F14, v0, 0, a0);
+  LW(800F1F18, v0, 4, a0);
+  LW(800F1F1C, v1, 24, a1);
+  NOP(800F1F20);
+  ADDU(800F1F24, v0, v0, v1);
+  SW(800F1F28, v0, 4, a0);
+  LW(800F1F2C, v0, 8, a0);
+  LW(800F1F30, v1, 28, a1);
+  NOP(800F1F34);
+  ADDU(800F1F38, v0, v0, v1);
+  JR(800F1F3C, ra, SW(800F1F40, v0, 8, a0));
+XL_END
+
+// D (a2) = B (a1) - A (a0), each component stored before the next is read,
+// so D may be A or B; v0 is left the new D.z.
+XL_GAME_FN(800F1F44, 16)
+XL_BLOCK(800F1F44)
+  LW(800F1F44, v0, 0, a1);
+  LW(800F1F48, v1, 0, a0);
+  NOP(800F1F4C);
+  SUBU(800F1F50, v0, v0, v1);
+  SW(800F1F54, v0, 0, a2);
+  LW(800F1F58, v0, 4, a1);
+  LW(800F1F5C, v1, 4, a0);
+  NOP(800F1F60);
+  SUBU(800F1F64, v0, v0, v1);
+  SW(800F1F68, v0, 4, a2);
+  LW(800F1F6C, v0, 8, a1);
+  LW(800F1F70, v1, 8, a0);
+  NOP(800F1F74);
+  SUBU(800F1F78, v0, v0, v1);
+  JR(800F1F7C, ra, SW(800F1F80, v0, 8, a2));
+XL_END
+
+// P (a2) = the projection of B (a1) onto A (a0): (B.A) A / (A.A), every
+// product the low word and every quotient the guest's; a zero A or B
+// branches to the zero exit.
+XL_GAME_FN(800F1F84, 7, (800F1FA0, 7), (800F1FBC, 37), (800F2050, 1), (800F2054, 3), (800F2060, 2),
+          (800F2068, 1), (800F206C, 9), (800F2090, 1), (800F2094, 3), (800F20A0, 2), (800F20A8, 1),
+          (800F20AC, 9), (800F20D0, 1), (800F20D4, 3), (800F20E0, 2), (800F20E8, 1), (800F20EC, 3))
+XL_BLOCK(800F1F84)
+  LW(800F1F84, v0, 0, a0);
+  LW(800F1F88, v1, 4, a0);
+  LW(800F1F8C, a3, 8, a0);
+  OR(800F1F90, v0, v0, v1);
+  OR(800F1F94, v0, v0, a3);
+  BEQ(800F1F98, v0, zero, 800F20F8, NOP(800F1F9C));
+XL_BLOCK(800F1FA0) // B zero?
+  LW(800F1FA0, v0, 0, a1);
+  LW(800F1FA4, v1, 4, a1);
+  LW(800F1FA8, a3, 8, a1);
+  OR(800F1FAC, v0, v0, v1);
+  OR(800F1FB0, v0, v0, a3);
+  BEQ(800F1FB4, v0, zero, 800F20F8, NOP(800F1FB8));
+XL_BLOCK(800F1FBC) // d = B.A
+  LW(800F1FBC, v0, 0, a1);
+  LW(800F1FC0, v1, 0, a0);
+  NOP(800F1FC4);
+  MULT(800F1FC8, v0, v1);
+  MFLO(800F1FCC, t0);
+  LW(800F1FD0, v0, 4, a1);
+  LW(800F1FD4, v1, 4, a0);
+  NOP(800F1FD8);
+  MULT(800F1FDC, v0, v1);
+  MFLO(800F1FE0, v0);
+  ADDU(800F1FE4, t0, t0, v0);
+  LW(800F1FE8, v0, 8, a1);
+  LW(800F1FEC, v1, 8, a0);
+  NOP(800F1FF0);
+  MULT(800F1FF4, v0, v1);
+  MFLO(800F1FF8, v0);
+  ADDU(800F1FFC, t0, t0, v0); // n = A.A
+  LW(800F2000, t2, 0, a0);
+  NOP(800F2004);
+  MULT(800F2008, t2, t2);
+  MFLO(800F200C, t1);
+  LW(800F2010, v0, 4, a0);
+  NOP(800F2014);
+  MULT(800F2018, v0, v0);
+  MFLO(800F201C, v0);
+  ADDU(800F2020, t1, t1, v0);
+  LW(800F2024, v0, 8, a0);
+  NOP(800F2028);
+  MULT(800F202C, v0, v0);
+  MFLO(800F2030, v0);
+  ADDU(800F2034, t1, t1, v0);
+  MULT(800F2038, t0, t2); // P.x = d * A.x / n
+  MFLO(800F203C, v0);
+  NOP(800F2040);
+  DIV(800F2044, v0, t1);
+  BNE(800F2048, t1, zero, 800F2054, NOP(800F204C));
+XL_BLOCK(800F2050)
+  STEP(800F2050, 7);
+XL_BLOCK(800F2054)
+  LI(800F2054, at, -1);
+  BNE(800F2058, t1, at, 800F206C, LUI(800F205C, at, 0x8000));
+XL_BLOCK(800F2060)
+  BNE(800F2060, v0, at, 800F206C, NOP(800F2064));
+XL_BLOCK(800F2068)
+  STEP(800F2068, 6);
+XL_BLOCK(800F206C)
+  MFLO(800F206C, v0);
+  SW(800F2070, v0, 0, a2);
+  LW(800F2074, v1, 4, a0); // P.y, A.y read again
+  NOP(800F2078);
+  MULT(800F207C, t0, v1);
+  MFLO(800F2080, v0);
+  DIV(800F2084, v0, t1);
+  BNE(800F2088, t1, zero, 800F2094, NOP(800F208C));
+XL_BLOCK(800F2090)
+  STEP(800F2090, 7);
+XL_BLOCK(800F2094)
+  LI(800F2094, at, -1);
+  BNE(800F2098, t1, at, 800F20AC, LUI(800F209C, at, 0x8000));
+XL_BLOCK(800F20A0)
+  BNE(800F20A0, v0, at, 800F20AC, NOP(800F20A4));
+XL_BLOCK(800F20A8)
+  STEP(800F20A8, 6);
+XL_BLOCK(800F20AC)
+  MFLO(800F20AC, v0);
+  SW(800F20B0, v0, 4, a2);
+  LW(800F20B4, v1, 8, a0); // P.z, A.z read again
+  NOP(800F20B8);
+  MULT(800F20BC, t0, v1);
+  MFLO(800F20C0, v0);
+  DIV(800F20C4, v0, t1);
+  BNE(800F20C8, t1, zero, 800F20D4, NOP(800F20CC));
+XL_BLOCK(800F20D0)
+  STEP(800F20D0, 7);
+XL_BLOCK(800F20D4)
+  LI(800F20D4, at, -1);
+  BNE(800F20D8, t1, at, 800F20EC, LUI(800F20DC, at, 0x8000));
+XL_BLOCK(800F20E0)
+  BNE(800F20E0, v0, at, 800F20EC, NOP(800F20E4));
+XL_BLOCK(800F20E8)
+  STEP(800F20E8, 6);
+XL_BLOCK(800F20EC)
+  MFLO(800F20EC, v0);
+  JR(800F20F0, ra, SW(800F20F4, v0, 8, a2));
+XL_END
+
+// The projection's zero exit: P = 0 and back to the projection's caller.
+XL_GAME_FN(800F20F8, 4)
+XL_BLOCK(800F20F8) // P = 0, back to the caller of the projection
+  SW(800F20F8, zero, 0, a2);
+  SW(800F20FC, zero, 4, a2);
+  JR(800F2100, ra, SW(800F2104, zero, 8, a2));
+XL_END
+
+// Signed length t of B (a1) along A (a0) with L the integer root of A.A,
+// and P (a2) = t A / L. P is cleared first, so a P that is A or B reads
+// as a zero vector. Frame: 32 bytes, s0-s2 +16.., ra +28.
+XL_GAME_FN(800F2108, 18, (800F2150, 7), (800F216C, 12), (800F219C, 23), (800F21F8, 1), (800F21FC, 3),
+          (800F2208, 2), (800F2210, 1), (800F2214, 10), (800F223C, 1), (800F2240, 3), (800F224C, 2),
+          (800F2254, 1), (800F2258, 11), (800F2284, 1), (800F2288, 3), (800F2294, 2), (800F229C, 1),
+          (800F22A0, 11), (800F22CC, 1), (800F22D0, 3), (800F22DC, 2), (800F22E4, 1), (800F22E8, 3),
+          (800F22F4, 6))
+XL_BLOCK(800F2108)
+  ADDIU(800F2108, sp, sp, -32);
+  SW(800F210C, s0, 16, sp);
+  MOVE(800F2110, s0, a0);
+  SW(800F2114, s1, 20, sp);
+  MOVE(800F2118, s1, a1);
+  SW(800F211C, s2, 24, sp);
+  MOVE(800F2120, s2, a2);
+  SW(800F2124, ra, 28, sp);
+  SW(800F2128, zero, 0, s2); // P = 0 first
+  SW(800F212C, zero, 4, s2);
+  SW(800F2130, zero, 8, s2);
+  LW(800F2134, v0, 0, s0);
+  LW(800F2138, v1, 4, s0);
+  LW(800F213C, a0, 8, s0);
+  OR(800F2140, v0, v0, v1);
+  OR(800F2144, v0, v0, a0);
+  BEQ(800F2148, v0, zero, 800F22F4, MOVE(800F214C, v0, zero));
+XL_BLOCK(800F2150) // B zero?
+  LW(800F2150, v0, 0, s1);
+  LW(800F2154, v1, 4, s1);
+  LW(800F2158, a0, 8, s1);
+  OR(800F215C, v0, v0, v1);
+  OR(800F2160, v0, v0, a0);
+  BEQ(800F2164, v0, zero, 800F22F4, MOVE(800F2168, v0, zero));
+XL_BLOCK(800F216C) // L = root of A.A
+  LW(800F216C, v0, 0, s0);
+  LW(800F2170, v1, 4, s0);
+  MULT(800F2174, v0, v0);
+  LW(800F2178, a0, 8, s0);
+  MFLO(800F217C, v0);
+  MULT(800F2180, v1, v1);
+  MFLO(800F2184, v1);
+  MULT(800F2188, a0, a0);
+  ADDU(800F218C, v0, v0, v1);
+  MFLO(800F2190, a0);
+  JAL(800F2194, 8010B10C, ADDU(800F2198, a0, v0, a0));
+XL_BLOCK(800F219C) // d = B.A, A and B read again
+  MOVE(800F219C, t7, v0);
+  LW(800F21A0, t0, 0, s1);
+  LW(800F21A4, t1, 0, s0);
+  NOP(800F21A8);
+  MULT(800F21AC, t0, t1);
+  LW(800F21B0, t0, 4, s1);
+  LW(800F21B4, t1, 4, s0);
+  MFLO(800F21B8, t4);
+  NOP(800F21BC);
+  MULT(800F21C0, t0, t1);
+  LW(800F21C4, t0, 8, s1);
+  LW(800F21C8, t1, 8, s0);
+  MFLO(800F21CC, v0);
+  ADDU(800F21D0, t4, t4, v0);
+  NOP(800F21D4);
+  MULT(800F21D8, t0, t1);
+  NOP(800F21DC);
+  NOP(800F21E0);
+  MFLO(800F21E4, v0);
+  ADDU(800F21E8, t4, t4, v0); // t = d / L
+  DIV(800F21EC, t4, t7);
+  BNE(800F21F0, t7, zero, 800F21FC, NOP(800F21F4));
+XL_BLOCK(800F21F8)
+  STEP(800F21F8, 7);
+XL_BLOCK(800F21FC)
+  LI(800F21FC, at, -1);
+  BNE(800F2200, t7, at, 800F2214, LUI(800F2204, at, 0x8000));
+XL_BLOCK(800F2208)
+  BNE(800F2208, t4, at, 800F2214, NOP(800F220C));
+XL_BLOCK(800F2210)
+  STEP(800F2210, 6);
+XL_BLOCK(800F2214)
+  MFLO(800F2214, t5);
+  LW(800F2218, v0, 0, s0); // P.x = t * A.x / L
+  NOP(800F221C);
+  MULT(800F2220, t5, v0);
+  MFLO(800F2224, v0);
+  NOP(800F2228);
+  NOP(800F222C);
+  DIV(800F2230, v0, t7);
+  BNE(800F2234, t7, zero, 800F2240, NOP(800F2238));
+XL_BLOCK(800F223C)
+  STEP(800F223C, 7);
+XL_BLOCK(800F2240)
+  LI(800F2240, at, -1);
+  BNE(800F2244, t7, at, 800F2258, LUI(800F2248, at, 0x8000));
+XL_BLOCK(800F224C)
+  BNE(800F224C, v0, at, 800F2258, NOP(800F2250));
+XL_BLOCK(800F2254)
+  STEP(800F2254, 6);
+XL_BLOCK(800F2258)
+  MFLO(800F2258, v0);
+  SW(800F225C, v0, 0, s2);
+  LW(800F2260, v0, 4, s0); // P.y
+  NOP(800F2264);
+  MULT(800F2268, t5, v0);
+  MFLO(800F226C, v0);
+  NOP(800F2270);
+  NOP(800F2274);
+  DIV(800F2278, v0, t7);
+  BNE(800F227C, t7, zero, 800F2288, NOP(800F2280));
+XL_BLOCK(800F2284)
+  STEP(800F2284, 7);
+XL_BLOCK(800F2288)
+  LI(800F2288, at, -1);
+  BNE(800F228C, t7, at, 800F22A0, LUI(800F2290, at, 0x8000));
+XL_BLOCK(800F2294)
+  BNE(800F2294, v0, at, 800F22A0, NOP(800F2298));
+XL_BLOCK(800F229C)
+  STEP(800F229C, 6);
+XL_BLOCK(800F22A0)
+  MFLO(800F22A0, v0);
+  SW(800F22A4, v0, 4, s2);
+  LW(800F22A8, v0, 8, s0); // P.z
+  NOP(800F22AC);
+  MULT(800F22B0, t5, v0);
+  MFLO(800F22B4, v0);
+  NOP(800F22B8);
+  NOP(800F22BC);
+  DIV(800F22C0, v0, t7);
+  BNE(800F22C4, t7, zero, 800F22D0, NOP(800F22C8));
+XL_BLOCK(800F22CC)
+  STEP(800F22CC, 7);
+XL_BLOCK(800F22D0)
+  LI(800F22D0, at, -1);
+  BNE(800F22D4, t7, at, 800F22E8, LUI(800F22D8, at, 0x8000));
+XL_BLOCK(800F22DC)
+  BNE(800F22DC, v0, at, 800F22E8, NOP(800F22E0));
+XL_BLOCK(800F22E4)
+  STEP(800F22E4, 6);
+XL_BLOCK(800F22E8)
+  MFLO(800F22E8, v0);
+  SW(800F22EC, v0, 8, s2);
+  MOVE(800F22F0, v0, t5);
+XL_BLOCK(800F22F4)
+  LW(800F22F4, ra, 28, sp);
+  LW(800F22F8, s2, 24, sp);
+  LW(800F22FC, s1, 20, sp);
+  LW(800F2300, s0, 16, sp);
+  JR(800F2304, ra, ADDIU(800F2308, sp, sp, 32));
+XL_END

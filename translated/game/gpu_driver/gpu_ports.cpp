@@ -1,0 +1,70 @@
+// GPU driver ports: status, ordering-table clear by DMA 6.
+#include "translated/game/guest_game.h"
+#include "translated/kit/xl_kit.h"
+
+// GPU status word.
+XL_GAME_FN(801238A4, 6)
+XL_BLOCK(801238A4)
+  LUI(801238A4, v0, 0x8014);
+  LW(801238A8, v0, -23004, v0);
+  NOP(801238AC);
+  LW(801238B0, v0, 0, v0);
+  JR(801238B4, ra, NOP(801238B8));
+XL_END
+
+// Ordering-table clear by DMA 6, from the last entry down, then wait for
+// the channel under the time-out.
+XL_GAME_FN(801238BC, 32, (8012393C, 8), (8012395C, 2), (80123964, 2), (8012396C, 2), (80123974, 1), (80123978, 4))
+XL_BLOCK(801238BC)
+  ADDIU(801238BC, sp, sp, -24);
+  SW(801238C0, s0, 16, sp);
+  SW(801238C4, ra, 20, sp);
+  MOVE(801238C8, s0, a1);
+  LUI(801238CC, v1, 0x8014);
+  LW(801238D0, v1, -22976, v1);
+  LUI(801238D4, at, 0x0800);
+  LW(801238D8, v0, 0, v1);
+  NOP(801238DC);
+  OR(801238E0, v0, v0, at);
+  SW(801238E4, v0, 0, v1);
+  LUI(801238E8, v1, 0x8014);
+  LW(801238EC, v1, -22980, v1);
+  NOP(801238F0);
+  SW(801238F4, zero, 0, v1);
+  SLL(801238F8, v0, a1, 2);
+  ADDU(801238FC, v0, a0, v0);
+  ADDIU(80123900, v0, v0, -4);
+  LUI(80123904, v1, 0x8014);
+  LW(80123908, v1, -22988, v1);
+  NOP(8012390C);
+  SW(80123910, v0, 0, v1);
+  LUI(80123914, v1, 0x8014);
+  LW(80123918, v1, -22984, v1);
+  NOP(8012391C);
+  SW(80123920, a1, 0, v1);
+  LUI(80123924, v1, 0x8014);
+  LW(80123928, v1, -22980, v1);
+  LUI(8012392C, v0, 0x1100);
+  ORI(80123930, v0, v0, 0x2);
+  JAL(80123934, 80124938, SW(80123938, v0, 0, v1));
+XL_BLOCK(8012393C)
+  LUI(8012393C, v1, 0x8014);
+  LW(80123940, v1, -22980, v1);
+  NOP(80123944);
+  LW(80123948, v0, 0, v1);
+  LUI(8012394C, at, 0x0100);
+  AND(80123950, v0, v0, at);
+  BEQ(80123954, v0, zero, 80123974, NOP(80123958));
+XL_BLOCK(8012395C)
+  JAL(8012395C, 8012496C, NOP(80123960));
+XL_BLOCK(80123964)
+  BEQ(80123964, v0, zero, 8012393C, NOP(80123968));
+XL_BLOCK(8012396C)
+  B(8012396C, 80123978, LI(80123970, v0, -1));
+XL_BLOCK(80123974)
+  MOVE(80123974, v0, s0);
+XL_BLOCK(80123978)
+  LW(80123978, ra, 20, sp);
+  LW(8012397C, s0, 16, sp);
+  JR(80123980, ra, ADDIU(80123984, sp, sp, 24));
+XL_END

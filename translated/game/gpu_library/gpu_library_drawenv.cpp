@@ -1,0 +1,131 @@
+// GPU library drawing environment: apply, table draw and read-back.
+#include "translated/game/guest_game.h"
+#include "translated/kit/xl_kit.h"
+
+// Applies a drawing environment on its own: its packet ends the list.
+XL_GAME_FN(8012298C, 12, (801229BC, 7), (801229D8, 4), (801229E8, 14), (80122A20, 4), (80122A30, 7))
+XL_BLOCK(8012298C)
+  ADDIU(8012298C, sp, sp, -32);
+  SW(80122990, s0, 16, sp);
+  MOVE(80122994, s0, a0);
+  LUI(80122998, v0, 0x8014);
+  LBU(8012299C, v0, -23266, v0);
+  SW(801229A0, s1, 20, sp);
+  LUI(801229A4, s1, 0x8014);
+  SW(801229A8, ra, 24, sp);
+  SLTIU(801229AC, v0, v0, 2);
+  ADDIU(801229B0, s1, s1, -23252);
+  BNE(801229B4, v0, zero, 801229D8, NOP(801229B8));
+XL_BLOCK(801229BC)
+  LUI(801229BC, v0, 0x8014);
+  LW(801229C0, v0, -23272, v0);
+  LUI(801229C4, a0, 0x800e);
+  ADDIU(801229C8, a0, a0, 11836);
+  MOVE(801229CC, a1, s0);
+  JALR(801229D0, ra, v0, NOP(801229D4));
+XL_BLOCK(801229D8)
+  ADDIU(801229D8, a0, s0, 28);
+  MOVE(801229DC, a1, s0);
+  JAL(801229E0, 80123448, NOP(801229E4));
+XL_BLOCK(801229E8)
+  LW(801229E8, v0, 28, s0);
+  LUI(801229EC, v1, 0xff);
+  ORI(801229F0, v1, v1, 0xffff);
+  OR(801229F4, v0, v0, v1);
+  SW(801229F8, v0, 28, s0);
+  LUI(801229FC, v0, 0x8014);
+  LW(80122A00, v0, -23276, v0);
+  ADDIU(80122A04, a1, s0, 28);
+  LW(80122A08, a0, 24, v0);
+  LW(80122A0C, v1, 8, v0);
+  LI(80122A10, a2, 64);
+  MOVE(80122A14, a3, zero);
+  JALR(80122A18, ra, v1, NOP(80122A1C));
+XL_BLOCK(80122A20)
+  MOVE(80122A20, a0, s1);
+  MOVE(80122A24, a1, s0);
+  JAL(80122A28, 8012829C, LI(80122A2C, a2, 92));
+XL_BLOCK(80122A30)
+  MOVE(80122A30, v0, s0);
+  LW(80122A34, ra, 24, sp);
+  LW(80122A38, s1, 20, sp);
+  LW(80122A3C, s0, 16, sp);
+  NOP(80122A40);
+  JR(80122A44, ra, ADDIU(80122A48, sp, sp, 32));
+XL_END
+
+// Draws an ordering table under an environment: the environment's packet
+// leads into the table, so one list transfer sends both.
+XL_GAME_FN(80122A4C, 14, (80122A84, 8), (80122AA4, 4), (80122AB4, 17), (80122AF8, 4), (80122B08, 7))
+XL_BLOCK(80122A4C)
+  ADDIU(80122A4C, sp, sp, -32);
+  SW(80122A50, s0, 16, sp);
+  MOVE(80122A54, s0, a0);
+  SW(80122A58, s1, 20, sp);
+  MOVE(80122A5C, s1, a1);
+  SW(80122A60, s2, 24, sp);
+  LUI(80122A64, s2, 0x8014);
+  SW(80122A68, ra, 28, sp);
+  LUI(80122A6C, v0, 0x8014);
+  LBU(80122A70, v0, -23266, v0);
+  ADDIU(80122A74, s2, s2, -23252);
+  SLTIU(80122A78, v0, v0, 2);
+  BNE(80122A7C, v0, zero, 80122AA4, NOP(80122A80));
+XL_BLOCK(80122A84)
+  LUI(80122A84, v0, 0x8014);
+  LW(80122A88, v0, -23272, v0);
+  LUI(80122A8C, a0, 0x800e);
+  ADDIU(80122A90, a0, a0, 11860);
+  MOVE(80122A94, a1, s0);
+  MOVE(80122A98, a2, s1);
+  JALR(80122A9C, ra, v0, NOP(80122AA0));
+XL_BLOCK(80122AA4)
+  ADDIU(80122AA4, a0, s1, 28);
+  MOVE(80122AA8, a1, s1);
+  JAL(80122AAC, 80123448, NOP(80122AB0));
+XL_BLOCK(80122AB4)
+  LW(80122AB4, v0, 28, s1);
+  LUI(80122AB8, v1, 0xff00);
+  AND(80122ABC, v0, v0, v1);
+  LUI(80122AC0, v1, 0xff);
+  ORI(80122AC4, v1, v1, 0xffff);
+  AND(80122AC8, v1, s0, v1);
+  OR(80122ACC, v0, v0, v1);
+  SW(80122AD0, v0, 28, s1);
+  LUI(80122AD4, v0, 0x8014);
+  LW(80122AD8, v0, -23276, v0);
+  ADDIU(80122ADC, a1, s1, 28);
+  LW(80122AE0, a0, 24, v0);
+  LW(80122AE4, v1, 8, v0);
+  LI(80122AE8, a2, 64);
+  MOVE(80122AEC, a3, zero);
+  JALR(80122AF0, ra, v1, NOP(80122AF4));
+XL_BLOCK(80122AF8)
+  MOVE(80122AF8, a0, s2);
+  MOVE(80122AFC, a1, s1);
+  JAL(80122B00, 8012829C, LI(80122B04, a2, 92));
+XL_BLOCK(80122B08)
+  LW(80122B08, ra, 28, sp);
+  LW(80122B0C, s2, 24, sp);
+  LW(80122B10, s1, 20, sp);
+  LW(80122B14, s0, 16, sp);
+  NOP(80122B18);
+  JR(80122B1C, ra, ADDIU(80122B20, sp, sp, 32));
+XL_END
+
+// The last environment applied, copied out.
+XL_GAME_FN(80122B24, 8, (80122B44, 5))
+XL_BLOCK(80122B24)
+  ADDIU(80122B24, sp, sp, -24);
+  SW(80122B28, s0, 16, sp);
+  MOVE(80122B2C, s0, a0);
+  SW(80122B30, ra, 20, sp);
+  LUI(80122B34, a1, 0x8014);
+  ADDIU(80122B38, a1, a1, -23252);
+  JAL(80122B3C, 8012829C, LI(80122B40, a2, 92));
+XL_BLOCK(80122B44)
+  MOVE(80122B44, v0, s0);
+  LW(80122B48, ra, 20, sp);
+  LW(80122B4C, s0, 16, sp);
+  JR(80122B50, ra, ADDIU(80122B54, sp, sp, 24));
+XL_END

@@ -1,0 +1,138 @@
+// GPU library drawing-environment packet builder with the rectangle fill.
+#include "translated/game/guest_game.h"
+#include "translated/kit/xl_kit.h"
+
+// Drawing-environment packet, the builder the dispatch table holds: the same
+// six environment words, and a fill of the drawing area always as a
+// rectangle placed against the drawing offset; the count byte last.
+XL_GAME_FN(80123250, 10, (80123278, 14), (801232B0, 5), (801232C4, 6), (801232DC, 3), (801232E8, 7), (80123304, 16), (80123344, 9), (80123368, 1), (8012336C, 4), (8012337C, 9), (801233A0, 2), (801233A8, 1), (801233AC, 32), (8012342C, 7))
+XL_BLOCK(80123250)
+  ADDIU(80123250, sp, sp, -40);
+  SW(80123254, s0, 24, sp);
+  MOVE(80123258, s0, a0);
+  SW(8012325C, s1, 28, sp);
+  MOVE(80123260, s1, a1);
+  SW(80123264, ra, 32, sp);
+  LH(80123268, a0, 0, s1);
+  LH(8012326C, a1, 2, s1);
+  JAL(80123270, 801236D8, NOP(80123274));
+XL_BLOCK(80123278)
+  SW(80123278, v0, 4, s0);
+  LHU(8012327C, v0, 0, s1);
+  LHU(80123280, v1, 4, s1);
+  LHU(80123284, a1, 2, s1);
+  ADDU(80123288, a0, v0, v1);
+  ADDIU(8012328C, a0, a0, -1);
+  SLL(80123290, a0, a0, 16);
+  LHU(80123294, v0, 6, s1);
+  SRA(80123298, a0, a0, 16);
+  ADDU(8012329C, a1, a1, v0);
+  ADDIU(801232A0, a1, a1, -1);
+  SLL(801232A4, a1, a1, 16);
+  JAL(801232A8, 80123770, SRA(801232AC, a1, a1, 16));
+XL_BLOCK(801232B0)
+  SW(801232B0, v0, 8, s0);
+  LH(801232B4, a0, 8, s1);
+  LH(801232B8, a1, 10, s1);
+  JAL(801232BC, 80123808, NOP(801232C0));
+XL_BLOCK(801232C4)
+  SW(801232C4, v0, 12, s0);
+  LBU(801232C8, a0, 23, s1);
+  LBU(801232CC, a1, 22, s1);
+  LHU(801232D0, a2, 20, s1);
+  JAL(801232D4, 801236B8, NOP(801232D8));
+XL_BLOCK(801232DC)
+  SW(801232DC, v0, 16, s0);
+  JAL(801232E0, 80123824, ADDIU(801232E4, a0, s1, 12));
+XL_BLOCK(801232E8)
+  SW(801232E8, v0, 20, s0);
+  LUI(801232EC, v0, 0xe600);
+  SW(801232F0, v0, 24, s0);
+  LBU(801232F4, v0, 24, s1);
+  NOP(801232F8);
+  BEQ(801232FC, v0, zero, 8012342C, LI(80123300, v1, 7));
+XL_BLOCK(80123304)
+  LHU(80123304, v0, 0, s1);
+  LHU(80123308, v1, 2, s1);
+  SH(8012330C, v0, 16, sp);
+  SH(80123310, v1, 18, sp);
+  LHU(80123314, v0, 4, s1);
+  LHU(80123318, v1, 6, s1);
+  SH(8012331C, v0, 20, sp);
+  SH(80123320, v1, 22, sp);
+  LBU(80123324, t0, 25, s1);
+  LBU(80123328, t1, 26, s1);
+  LBU(8012332C, t2, 27, s1);
+  LUI(80123330, a2, 0x8014);
+  LH(80123334, a0, 20, sp);
+  NOP(80123338);
+  BLTZ(8012333C, a0, 80123368, MOVE(80123340, a1, zero));
+XL_BLOCK(80123344)
+  LH(80123344, v0, -23264, a2);
+  LHU(80123348, a1, -23264, a2);
+  NOP(8012334C);
+  ADDIU(80123350, v0, v0, -1);
+  SLT(80123354, v0, v0, a0);
+  ADDIU(80123358, a1, a1, -1);
+  ANDI(8012335C, a1, a1, 0xffff);
+  BEQ(80123360, v0, zero, 8012336C, NOP(80123364));
+XL_BLOCK(80123368)
+  SH(80123368, a1, 20, sp);
+XL_BLOCK(8012336C)
+  LH(8012336C, a0, 22, sp);
+  NOP(80123370);
+  BLTZ(80123374, a0, 801233A8, NOP(80123378));
+XL_BLOCK(8012337C)
+  LH(8012337C, v0, -23262, a2);
+  LHU(80123380, a1, -23262, a2);
+  NOP(80123384);
+  ADDIU(80123388, v0, v0, -1);
+  SLT(8012338C, v0, v0, a0);
+  ADDIU(80123390, a1, a1, -1);
+  ANDI(80123394, a1, a1, 0xffff);
+  BEQ(80123398, v0, zero, 801233AC, NOP(8012339C));
+XL_BLOCK(801233A0)
+  B(801233A0, 801233AC, SH(801233A4, a1, 22, sp));
+XL_BLOCK(801233A8)
+  SH(801233A8, zero, 22, sp);
+XL_BLOCK(801233AC)
+  SLL(801233AC, t1, t1, 8);
+  SLL(801233B0, t2, t2, 16);
+  OR(801233B4, t0, t0, t1);
+  OR(801233B8, t0, t0, t2);
+  LUI(801233BC, v0, 0x6000);
+  OR(801233C0, v0, t0, v0);
+  SW(801233C4, v0, 28, s0);
+  LHU(801233C8, v0, 16, sp);
+  LHU(801233CC, v1, 8, s1);
+  NOP(801233D0);
+  SUBU(801233D4, v0, v0, v1);
+  SLL(801233D8, v0, v0, 16);
+  SRA(801233DC, v0, v0, 16);
+  ANDI(801233E0, v0, v0, 0xffff);
+  LHU(801233E4, v1, 18, sp);
+  LHU(801233E8, a0, 10, s1);
+  NOP(801233EC);
+  SUBU(801233F0, v1, v1, a0);
+  SLL(801233F4, v1, v1, 16);
+  SRA(801233F8, v1, v1, 16);
+  ANDI(801233FC, v1, v1, 0xffff);
+  SLL(80123400, v1, v1, 16);
+  OR(80123404, v0, v0, v1);
+  SW(80123408, v0, 32, s0);
+  LH(8012340C, v0, 20, sp);
+  LH(80123410, v1, 22, sp);
+  NOP(80123414);
+  ANDI(80123418, v0, v0, 0xffff);
+  SLL(8012341C, v1, v1, 16);
+  OR(80123420, v0, v0, v1);
+  SW(80123424, v0, 36, s0);
+  LI(80123428, v1, 10);
+XL_BLOCK(8012342C)
+  ADDIU(8012342C, v0, v1, -1);
+  SB(80123430, v0, 3, s0);
+  LW(80123434, ra, 32, sp);
+  LW(80123438, s1, 28, sp);
+  LW(8012343C, s0, 24, sp);
+  JR(80123440, ra, ADDIU(80123444, sp, sp, 40));
+XL_END

@@ -1,0 +1,211 @@
+// A rotation about one named axis, built on the identity with the case
+// code the game's axis table names (its index the character - 'X'), and
+// the pre-scaling of a view's eye and reference point into 16 bits.
+#include "translated/game/guest_game.h"
+#include "translated/kit/xl_kit.h"
+
+// The identity at a0, turned about axis a3 by sine a1 and cosine a2;
+// a character below 'X' or above 'z' reads no table and leaves the identity.
+XL_GAME_SWITCH_FN(8011411C, (80114198, 801141B0, 801141C8, 801141DC), 23, (80114178, 6), (80114190, 2), (80114198, 6),
+                  (801141B0, 6), (801141C8, 5), (801141DC, 2))
+XL_BLOCK(8011411C)
+  LUI(8011411C, v0, 0x801B);  // identity_matrix at -0x32C8
+  LW(80114120, t0, -0x32C8, v0);
+  LW(80114124, t1, -0x32C4, v0);
+  LW(80114128, t2, -0x32C0, v0);
+  LW(8011412C, t3, -0x32BC, v0);
+  SW(80114130, t0, 0, a0);
+  SW(80114134, t1, 4, a0);
+  SW(80114138, t2, 8, a0);
+  SW(8011413C, t3, 12, a0);
+  LW(80114140, t0, -0x32B8, v0);
+  LW(80114144, t1, -0x32B4, v0);
+  LW(80114148, t2, -0x32B0, v0);
+  LW(8011414C, t3, -0x32AC, v0);
+  SW(80114150, t0, 16, a0);
+  SW(80114154, t1, 20, a0);
+  SW(80114158, t2, 24, a0);
+  SW(8011415C, t3, 28, a0);
+  ADDIU(80114160, v0, a3, -88);  // the axis character - 'X'
+  SLL(80114164, v0, v0, 24);
+  SRA(80114168, v0, v0, 24);
+  SLTIU(8011416C, at, v0, 35);
+  BEQ(80114170, at, zero, 80114190, SLL(80114174, v0, v0, 2));
+XL_BLOCK(80114178)
+  LUI(80114178, at, 0x800E);
+  ADDU(8011417C, at, at, v0);
+  LW(80114180, v0, 0x2958, at);  // the axis table
+  NOP(80114184);
+  JR(80114188, v0, SUBU(8011418C, t0, zero, a1));
+XL_BLOCK(80114190)
+  JR(80114190, ra, NOP(80114194));
+XL_END
+XL_ALIAS_BODY(8011411C)
+XL_BLOCK(80114198) // x: [1][1], [1][2], [2][1], [2][2]
+  SH(80114198, a2, 8, a0);
+  SH(8011419C, t0, 10, a0);
+  SH(801141A0, a1, 14, a0);
+  SH(801141A4, a2, 16, a0);
+  JR(801141A8, ra, NOP(801141AC));
+XL_BLOCK(801141B0) // y: [0][0], [0][2], [2][0], [2][2]
+  SH(801141B0, a2, 0, a0);
+  SH(801141B4, a1, 4, a0);
+  SH(801141B8, t0, 12, a0);
+  SH(801141BC, a2, 16, a0);
+  JR(801141C0, ra, NOP(801141C4));
+XL_BLOCK(801141C8) // z: [0][0], [0][1], [1][0], [1][1]
+  SH(801141C8, a2, 0, a0);
+  SH(801141CC, t0, 2, a0);
+  SH(801141D0, a1, 6, a0);
+  JR(801141D4, ra, SH(801141D8, a2, 8, a0));
+XL_BLOCK(801141DC) // no axis
+  JR(801141DC, ra, NOP(801141E0));
+XL_END
+
+// guest_next_primitive = a0.
+XL_GAME_FN(801141EC, 3)
+XL_BLOCK(801141EC)
+  LUI(801141EC, at, 0x801B);
+  JR(801141F0, ra, SW(801141F4, a0, -0x3250, at));
+XL_END
+
+// The six coordinates at a0 into a1, shifted right together until the
+// largest magnitude fits 15 bits (negative ones toward minus infinity).
+XL_GAME_FN(801145CC, 7, (801145E8, 2), (801145F0, 3), (801145FC, 20), (8011464C, 22), (801146A4, 5))
+XL_BLOCK(801145CC)
+  ADDIU(801145CC, sp, sp, -32);
+  SW(801145D0, s0, 16, sp);
+  SW(801145D4, s1, 20, sp);
+  SW(801145D8, ra, 24, sp);
+  MOVE(801145DC, s0, a0);
+  JAL(801145E0, 801146B8, MOVE(801145E4, s1, a1));
+XL_BLOCK(801145E8)
+  JAL(801145E8, 80114780, MOVE(801145EC, a0, v0));
+XL_BLOCK(801145F0)
+  SLTI(801145F0, at, v0, 16);
+  BEQ(801145F4, at, zero, 8011464C, ADDIU(801145F8, t1, v0, -15));
+XL_BLOCK(801145FC)
+  LW(801145FC, t0, 0, s0);
+  NOP(80114600);
+  SW(80114604, t0, 0, s1);
+  LW(80114608, t0, 4, s0);
+  NOP(8011460C);
+  SW(80114610, t0, 4, s1);
+  LW(80114614, t0, 8, s0);
+  NOP(80114618);
+  SW(8011461C, t0, 8, s1);
+  LW(80114620, t0, 12, s0);
+  NOP(80114624);
+  SW(80114628, t0, 12, s1);
+  LW(8011462C, t0, 16, s0);
+  NOP(80114630);
+  SW(80114634, t0, 16, s1);
+  LW(80114638, t0, 20, s0);
+  NOP(8011463C);
+  SW(80114640, t0, 20, s1);
+  B(80114644, 801146A4, NOP(80114648));
+XL_BLOCK(8011464C)
+  LW(8011464C, t0, 0, s0);
+  LW(80114650, t2, 4, s0);
+  SRAV(80114654, t0, t0, t1);
+  SRAV(80114658, t2, t2, t1);
+  SW(8011465C, t0, 0, s1);
+  SW(80114660, t2, 4, s1);
+  LW(80114664, t0, 8, s0);
+  NOP(80114668);
+  SRAV(8011466C, t0, t0, t1);
+  SW(80114670, t0, 8, s1);
+  LW(80114674, t0, 12, s0);
+  NOP(80114678);
+  SRAV(8011467C, t0, t0, t1);
+  SW(80114680, t0, 12, s1);
+  LW(80114684, t0, 16, s0);
+  NOP(80114688);
+  SRAV(8011468C, t0, t0, t1);
+  SW(80114690, t0, 16, s1);
+  LW(80114694, t0, 20, s0);
+  NOP(80114698);
+  SRAV(8011469C, t0, t0, t1);
+  SW(801146A0, t0, 20, s1);
+XL_BLOCK(801146A4)
+  LW(801146A4, ra, 24, sp);
+  LW(801146A8, s1, 20, sp);
+  LW(801146AC, s0, 16, sp);
+  JR(801146B0, ra, ADDIU(801146B4, sp, sp, 32));
+XL_END
+
+// v0 = the largest magnitude of the six words at a0.
+XL_GAME_FN(801146B8, 4, (801146C8, 1), (801146CC, 2), (801146D4, 1), (801146D8, 3), (801146E4, 1), (801146E8, 4), (801146F8, 1), (801146FC, 3), (80114708, 1), (8011470C, 4), (8011471C, 1), (80114720, 3), (8011472C, 1), (80114730, 4), (80114740, 1), (80114744, 3), (80114750, 1), (80114754, 4), (80114764, 1), (80114768, 3), (80114774, 1), (80114778, 2))
+XL_BLOCK(801146B8)
+  LW(801146B8, v0, 0, a0);
+  LW(801146BC, v1, 4, a0);
+  BGEZ(801146C0, v0, 801146CC, NOP(801146C4));
+XL_BLOCK(801146C8)
+  SUBU(801146C8, v0, zero, v0);
+XL_BLOCK(801146CC)
+  BGEZ(801146CC, v1, 801146D8, NOP(801146D0));
+XL_BLOCK(801146D4)
+  SUBU(801146D4, v1, zero, v1);
+XL_BLOCK(801146D8)
+  SLT(801146D8, at, v0, v1);
+  BEQ(801146DC, at, zero, 801146E8, NOP(801146E0));
+XL_BLOCK(801146E4)
+  MOVE(801146E4, v0, v1);
+XL_BLOCK(801146E8)
+  LW(801146E8, v1, 8, a0);
+  NOP(801146EC);
+  BGEZ(801146F0, v1, 801146FC, NOP(801146F4));
+XL_BLOCK(801146F8)
+  SUBU(801146F8, v1, zero, v1);
+XL_BLOCK(801146FC)
+  SLT(801146FC, at, v0, v1);
+  BEQ(80114700, at, zero, 8011470C, NOP(80114704));
+XL_BLOCK(80114708)
+  MOVE(80114708, v0, v1);
+XL_BLOCK(8011470C)
+  LW(8011470C, v1, 12, a0);
+  NOP(80114710);
+  BGEZ(80114714, v1, 80114720, NOP(80114718));
+XL_BLOCK(8011471C)
+  SUBU(8011471C, v1, zero, v1);
+XL_BLOCK(80114720)
+  SLT(80114720, at, v0, v1);
+  BEQ(80114724, at, zero, 80114730, NOP(80114728));
+XL_BLOCK(8011472C)
+  MOVE(8011472C, v0, v1);
+XL_BLOCK(80114730)
+  LW(80114730, v1, 16, a0);
+  NOP(80114734);
+  BGEZ(80114738, v1, 80114744, NOP(8011473C));
+XL_BLOCK(80114740)
+  SUBU(80114740, v1, zero, v1);
+XL_BLOCK(80114744)
+  SLT(80114744, at, v0, v1);
+  BEQ(80114748, at, zero, 80114754, NOP(8011474C));
+XL_BLOCK(80114750)
+  MOVE(80114750, v0, v1);
+XL_BLOCK(80114754)
+  LW(80114754, v1, 20, a0);
+  NOP(80114758);
+  BGEZ(8011475C, v1, 80114768, NOP(80114760));
+XL_BLOCK(80114764)
+  SUBU(80114764, v1, zero, v1);
+XL_BLOCK(80114768)
+  SLT(80114768, at, v0, v1);
+  BEQ(8011476C, at, zero, 80114778, NOP(80114770));
+XL_BLOCK(80114774)
+  MOVE(80114774, v0, v1);
+XL_BLOCK(80114778)
+  JR(80114778, ra, NOP(8011477C));
+XL_END
+
+// v0 = the bit length of a0; 0 for 0 and for negative values.
+XL_GAME_FN(80114780, 2, (80114788, 3), (80114794, 2))
+XL_BLOCK(80114780)
+  BLEZ(80114780, a0, 80114794, MOVE(80114784, v0, zero));
+XL_BLOCK(80114788)
+  SRA(80114788, a0, a0, 1);
+  BNE(8011478C, a0, zero, 80114788, ADDIU(80114790, v0, v0, 1));
+XL_BLOCK(80114794)
+  JR(80114794, ra, NOP(80114798));
+XL_END

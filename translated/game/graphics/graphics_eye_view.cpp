@@ -1,0 +1,271 @@
+// The view set-up from an eye point, a reference point and a roll: the
+// direction from the eye to the reference point becomes the view's +z axis.
+#include "translated/game/guest_game.h"
+#include "translated/kit/xl_kit.h"
+
+// view_matrix = aspect x Rz(-roll) x Rx(pitch) x Ry(yaw), translated by the
+// unscaled eye and, relative to a parent record, composed with the parent's
+// inverse; copied into view_matrix_copy, v0 = 0. Eye and reference point
+// coinciding after the pre-scaling return 1 with only view_matrix changed.
+XL_GAME_FN(801141FC, 32, (8011427C, 3), (80114288, 25), (801142EC, 3), (801142F8, 2), (80114300, 8),
+           (80114320, 1), (80114324, 3), (80114330, 2), (80114338, 1), (8011433C, 11), (80114368, 5),
+           (8011437C, 1), (80114380, 3), (8011438C, 2), (80114394, 1), (80114398, 8), (801143B8, 4),
+           (801143C8, 2), (801143D0, 4), (801143E0, 1), (801143E4, 3), (801143F0, 2), (801143F8, 1),
+           (801143FC, 6), (80114414, 1), (80114418, 3), (80114424, 2), (8011442C, 1), (80114430, 8),
+           (80114450, 4), (80114460, 17), (801144A4, 4), (801144B4, 2), (801144BC, 3), (801144C8, 4),
+           (801144D8, 16), (80114518, 18), (80114560, 18), (801145A8, 9))
+XL_BLOCK(801141FC)
+  ADDIU(801141FC, sp, sp, -184);
+  SW(80114200, s0, 152, sp);
+  SW(80114204, s1, 156, sp);
+  SW(80114208, s2, 160, sp);
+  SW(8011420C, s3, 164, sp);
+  SW(80114210, s4, 168, sp);
+  SW(80114214, s5, 172, sp);
+  SW(80114218, ra, 176, sp);
+  MOVE(8011421C, s0, a0);  // the EyeReferenceView
+  LUI(80114220, v0, 0x801B);  // view_matrix = aspect_matrix
+  ADDIU(80114224, v1, v0, -0x3288);
+  ADDIU(80114228, v0, v0, -0x32A8);
+  LW(8011422C, t0, 0, v1);
+  LW(80114230, t1, 4, v1);
+  LW(80114234, t2, 8, v1);
+  LW(80114238, t3, 12, v1);
+  SW(8011423C, t0, 0, v0);
+  SW(80114240, t1, 4, v0);
+  SW(80114244, t2, 8, v0);
+  SW(80114248, t3, 12, v0);
+  LW(8011424C, t0, 16, v1);
+  LW(80114250, t1, 20, v1);
+  LW(80114254, t2, 24, v1);
+  LW(80114258, t3, 28, v1);
+  SW(8011425C, t0, 16, v0);
+  SW(80114260, t1, 20, v0);
+  SW(80114264, t2, 24, v0);
+  SW(80114268, t3, 28, v0);
+  LW(8011426C, v1, 24, s0);  // the roll, negated
+  MOVE(80114270, a0, v0);
+  JAL(80114274, 80113C8C, SUBU(80114278, a1, zero, v1));
+XL_BLOCK(8011427C)
+  MOVE(8011427C, a0, s0);  // eye and reference point scaled into 16 bits
+  JAL(80114280, 801145CC, ADDIU(80114284, a1, sp, 16));
+XL_BLOCK(80114288)
+  LW(80114288, t0, 16, sp);  // d = R - E
+  LW(8011428C, t1, 28, sp);
+  NOP(80114290);
+  SUBU(80114294, s3, t1, t0);
+  LW(80114298, t0, 20, sp);
+  LW(8011429C, t1, 32, sp);
+  NOP(801142A0);
+  SUBU(801142A4, t6, t1, t0);
+  LW(801142A8, t0, 24, sp);
+  LW(801142AC, t1, 36, sp);
+  NOP(801142B0);
+  SUBU(801142B4, s4, t1, t0);
+  MULT(801142B8, s3, s3);
+  MFLO(801142BC, a0);
+  NOP(801142C0);
+  NOP(801142C4);
+  MULT(801142C8, t6, t6);
+  MFLO(801142CC, v0);
+  NOP(801142D0);
+  NOP(801142D4);
+  MULT(801142D8, s4, s4);
+  ADDU(801142DC, a0, a0, v0);
+  MFLO(801142E0, v0);
+  JAL(801142E4, 8010B10C, ADDU(801142E8, a0, a0, v0));  // r
+XL_BLOCK(801142EC)
+  MOVE(801142EC, s1, v0);
+  BNE(801142F0, s1, zero, 80114300, NOP(801142F4));
+XL_BLOCK(801142F8)
+  B(801142F8, 801145A8, LI(801142FC, v0, 1));  // eye and reference point coincide
+XL_BLOCK(80114300)
+  LW(80114300, v0, 20, sp);  // pitch sine = -(((E.y - R.y) << 12) / r)
+  LW(80114304, v1, 32, sp);
+  NOP(80114308);
+  SUBU(8011430C, v0, v0, v1);
+  SLL(80114310, v0, v0, 12);
+  DIV(80114314, v0, s1);
+  BNE(80114318, s1, zero, 80114324, NOP(8011431C));
+XL_BLOCK(80114320)
+  STEP(80114320, 7);
+XL_BLOCK(80114324)
+  LI(80114324, at, -1);
+  BNE(80114328, s1, at, 8011433C, LUI(8011432C, at, 0x8000));
+XL_BLOCK(80114330)
+  BNE(80114330, v0, at, 8011433C, NOP(80114334));
+XL_BLOCK(80114338)
+  STEP(80114338, 6);
+XL_BLOCK(8011433C)
+  MFLO(8011433C, v0);
+  NOP(80114340);
+  SUBU(80114344, s2, zero, v0);
+  MULT(80114348, s3, s3);
+  MFLO(8011434C, a0);
+  NOP(80114350);
+  NOP(80114354);
+  MULT(80114358, s4, s4);
+  MFLO(8011435C, v0);
+  JAL(80114360, 8010B10C, ADDU(80114364, a0, a0, v0));  // h
+XL_BLOCK(80114368)
+  MOVE(80114368, s5, v0);  // pitch cosine = (h << 12) / r
+  SLL(8011436C, v0, v0, 12);
+  DIV(80114370, v0, s1);
+  BNE(80114374, s1, zero, 80114380, NOP(80114378));
+XL_BLOCK(8011437C)
+  STEP(8011437C, 7);
+XL_BLOCK(80114380)
+  LI(80114380, at, -1);
+  BNE(80114384, s1, at, 80114398, LUI(80114388, at, 0x8000));
+XL_BLOCK(8011438C)
+  BNE(8011438C, v0, at, 80114398, NOP(80114390));
+XL_BLOCK(80114394)
+  STEP(80114394, 6);
+XL_BLOCK(80114398)
+  MFLO(80114398, a2);
+  SLL(8011439C, a1, s2, 16);
+  SRA(801143A0, a1, a1, 16);
+  SLL(801143A4, a2, a2, 16);
+  SRA(801143A8, a2, a2, 16);
+  ADDIU(801143AC, a0, sp, 40);
+  JAL(801143B0, 8011411C, LI(801143B4, a3, 120));  // 'x'
+XL_BLOCK(801143B8)
+  LUI(801143B8, a0, 0x801B);
+  ADDIU(801143BC, a0, a0, -0x32A8);
+  JAL(801143C0, 8010B8EC, ADDIU(801143C4, a1, sp, 40));  // view_matrix x Rx
+XL_BLOCK(801143C8)
+  BEQ(801143C8, s5, zero, 80114460, NOP(801143CC));  // straight above or below: no yaw
+XL_BLOCK(801143D0)
+  SLL(801143D0, v0, s3, 12);
+  DIV(801143D4, v0, s5);
+  BNE(801143D8, s5, zero, 801143E4, NOP(801143DC));
+XL_BLOCK(801143E0)
+  STEP(801143E0, 7);
+XL_BLOCK(801143E4)
+  LI(801143E4, at, -1);
+  BNE(801143E8, s5, at, 801143FC, LUI(801143EC, at, 0x8000));
+XL_BLOCK(801143F0)
+  BNE(801143F0, v0, at, 801143FC, NOP(801143F4));
+XL_BLOCK(801143F8)
+  STEP(801143F8, 6);
+XL_BLOCK(801143FC)
+  MFLO(801143FC, v0);  // yaw sine = -((dx << 12) / h), cosine = (dz << 12) / h
+  SLL(80114400, v1, s4, 12);
+  SUBU(80114404, a1, zero, v0);
+  DIV(80114408, v1, s5);
+  BNE(8011440C, s5, zero, 80114418, NOP(80114410));
+XL_BLOCK(80114414)
+  STEP(80114414, 7);
+XL_BLOCK(80114418)
+  LI(80114418, at, -1);
+  BNE(8011441C, s5, at, 80114430, LUI(80114420, at, 0x8000));
+XL_BLOCK(80114424)
+  BNE(80114424, v1, at, 80114430, NOP(80114428));
+XL_BLOCK(8011442C)
+  STEP(8011442C, 6);
+XL_BLOCK(80114430)
+  MFLO(80114430, a2);
+  SLL(80114434, a1, a1, 16);
+  SRA(80114438, a1, a1, 16);
+  SLL(8011443C, a2, a2, 16);
+  SRA(80114440, a2, a2, 16);
+  ADDIU(80114444, a0, sp, 40);
+  JAL(80114448, 8011411C, LI(8011444C, a3, 121));  // 'y'
+XL_BLOCK(80114450)
+  LUI(80114450, a0, 0x801B);
+  ADDIU(80114454, a0, a0, -0x32A8);
+  JAL(80114458, 8010B8EC, ADDIU(8011445C, a1, sp, 40));  // view_matrix x Ry
+XL_BLOCK(80114460)
+  LW(80114460, v0, 0, s0);  // the translation from the unscaled eye
+  NOP(80114464);
+  SUBU(80114468, v0, zero, v0);
+  SW(8011446C, v0, 72, sp);
+  LW(80114470, v0, 4, s0);
+  NOP(80114474);
+  SUBU(80114478, v0, zero, v0);
+  SW(8011447C, v0, 76, sp);
+  LW(80114480, v0, 8, s0);
+  NOP(80114484);
+  SUBU(80114488, v0, zero, v0);
+  SW(8011448C, v0, 80, sp);
+  LUI(80114490, a0, 0x801B);
+  ADDIU(80114494, a0, a0, -0x32A8);
+  ADDIU(80114498, a1, sp, 72);
+  JAL(8011449C, 8010B75C, ADDIU(801144A0, a2, a0, 20));
+XL_BLOCK(801144A4)
+  LW(801144A4, a0, 28, s0);  // the parent
+  NOP(801144A8);
+  BEQ(801144AC, a0, zero, 80114560, NOP(801144B0));
+XL_BLOCK(801144B4)
+  JAL(801144B4, 801148FC, ADDIU(801144B8, a1, sp, 88));  // relative to the parent: its inverse
+XL_BLOCK(801144BC)
+  ADDIU(801144BC, a0, sp, 88);
+  JAL(801144C0, 8010C1EC, ADDIU(801144C4, a1, sp, 120));
+XL_BLOCK(801144C8)
+  ADDIU(801144C8, a0, sp, 120);
+  ADDIU(801144CC, a1, sp, 108);
+  JAL(801144D0, 8010B75C, ADDIU(801144D4, a2, sp, 140));
+XL_BLOCK(801144D8)
+  LW(801144D8, v0, 140, sp);
+  NOP(801144DC);
+  SUBU(801144E0, v0, zero, v0);
+  SW(801144E4, v0, 140, sp);
+  LW(801144E8, v0, 144, sp);
+  NOP(801144EC);
+  SUBU(801144F0, v0, zero, v0);
+  SW(801144F4, v0, 144, sp);
+  LW(801144F8, v0, 148, sp);
+  NOP(801144FC);
+  SUBU(80114500, v0, zero, v0);
+  SW(80114504, v0, 148, sp);
+  LUI(80114508, a0, 0x801B);
+  ADDIU(8011450C, a0, a0, -0x32A8);
+  JAL(80114510, 80113018, ADDIU(80114514, a1, sp, 120));
+XL_BLOCK(80114518)
+  LUI(80114518, v0, 0x801B);
+  ADDIU(8011451C, v0, v0, -0x32A8);
+  LW(80114520, t0, 120, sp);
+  LW(80114524, t1, 124, sp);
+  LW(80114528, t2, 128, sp);
+  LW(8011452C, t3, 132, sp);
+  SW(80114530, t0, 0, v0);
+  SW(80114534, t1, 4, v0);
+  SW(80114538, t2, 8, v0);
+  SW(8011453C, t3, 12, v0);
+  LW(80114540, t0, 136, sp);
+  LW(80114544, t1, 140, sp);
+  LW(80114548, t2, 144, sp);
+  LW(8011454C, t3, 148, sp);
+  SW(80114550, t0, 16, v0);
+  SW(80114554, t1, 20, v0);
+  SW(80114558, t2, 24, v0);
+  SW(8011455C, t3, 28, v0);
+XL_BLOCK(80114560)
+  LUI(80114560, v0, 0x801B);  // view_matrix_copy = view_matrix
+  LW(80114564, t0, -0x32A8, v0);
+  LW(80114568, t1, -0x32A4, v0);
+  LW(8011456C, t2, -0x32A0, v0);
+  LW(80114570, t3, -0x329C, v0);
+  SW(80114574, t0, -0x32E8, v0);
+  SW(80114578, t1, -0x32E4, v0);
+  SW(8011457C, t2, -0x32E0, v0);
+  SW(80114580, t3, -0x32DC, v0);
+  LW(80114584, t0, -0x3298, v0);
+  LW(80114588, t1, -0x3294, v0);
+  LW(8011458C, t2, -0x3290, v0);
+  LW(80114590, t3, -0x328C, v0);
+  SW(80114594, t0, -0x32D8, v0);
+  SW(80114598, t1, -0x32D4, v0);
+  SW(8011459C, t2, -0x32D0, v0);
+  SW(801145A0, t3, -0x32CC, v0);
+  MOVE(801145A4, v0, zero);
+XL_BLOCK(801145A8)
+  LW(801145A8, ra, 176, sp);
+  LW(801145AC, s5, 172, sp);
+  LW(801145B0, s4, 168, sp);
+  LW(801145B4, s3, 164, sp);
+  LW(801145B8, s2, 160, sp);
+  LW(801145BC, s1, 156, sp);
+  LW(801145C0, s0, 152, sp);
+  JR(801145C4, ra, ADDIU(801145C8, sp, sp, 184));
+XL_END

@@ -1,0 +1,282 @@
+// The game's kernel calls: each stub sets t2 to the table address, jumps
+// there and sets t1 to the function number in the delay slot, so the BIOS
+// function returns straight to the stub's caller. No guest path reaches the
+// words after a stub; served as their own block, they run and fall into the
+// routine that follows.
+#include "translated/game/guest_game.h"
+#include "translated/kit/xl_kit.h"
+
+// Flush the instruction cache: A0 44h.
+XL_GAME_FN(80128C0C, 3, (80128C18, 1))
+XL_BLOCK(80128C0C)
+  LI(80128C0C, t2, 0xA0);
+  JR(80128C10, t2, LI(80128C14, t1, 0x44));
+XL_BLOCK(80128C18)
+  NOP(80128C18);
+  XL_FALLS_INTO(80128C1C);
+XL_END
+
+// Send a command word to the GPU: A0 49h.
+XL_GAME_FN(80128C1C, 3, (80128C28, 3))
+XL_BLOCK(80128C1C)
+  LI(80128C1C, t2, 0xA0);
+  JR(80128C20, t2, LI(80128C24, t1, 0x49));
+XL_BLOCK(80128C28)
+  NOP(80128C28);
+  NOP(80128C2C);
+  DIVU(80128C30, v0, v1);
+  XL_FALLS_INTO(80128C34);
+XL_END
+
+// Release the kernel's own CD-ROM interrupt handling: A0 72h.
+XL_GAME_FN(80128C34, 3, (80128C40, 3))
+XL_BLOCK(80128C34)
+  LI(80128C34, t2, 0xA0);
+  JR(80128C38, t2, LI(80128C3C, t1, 0x72));
+XL_BLOCK(80128C40)
+  NOP(80128C40);
+  NOP(80128C44);
+  NOP(80128C48);
+  XL_FALLS_INTO(80128C4C);
+XL_END
+
+// Deliver an event: B0 07h.
+XL_GAME_FN(80128C4C, 3, (80128C58, 1))
+XL_BLOCK(80128C4C)
+  LI(80128C4C, t2, 0xB0);
+  JR(80128C50, t2, LI(80128C54, t1, 0x07));
+XL_BLOCK(80128C58)
+  NOP(80128C58);
+  XL_FALLS_INTO(80128C5C);
+XL_END
+
+// Open an event: B0 08h.
+XL_GAME_FN(80128C5C, 3, (80128C68, 1))
+XL_BLOCK(80128C5C)
+  LI(80128C5C, t2, 0xB0);
+  JR(80128C60, t2, LI(80128C64, t1, 0x08));
+XL_BLOCK(80128C68)
+  NOP(80128C68);
+  XL_FALLS_INTO(80128C6C);
+XL_END
+
+// Close an event: B0 09h.
+XL_GAME_FN(80128C6C, 3, (80128C78, 1))
+XL_BLOCK(80128C6C)
+  LI(80128C6C, t2, 0xB0);
+  JR(80128C70, t2, LI(80128C74, t1, 0x09));
+XL_BLOCK(80128C78)
+  NOP(80128C78);
+  XL_FALLS_INTO(80128C7C);
+XL_END
+
+// Wait for an event: B0 0Ah.
+XL_GAME_FN(80128C7C, 3, (80128C88, 1))
+XL_BLOCK(80128C7C)
+  LI(80128C7C, t2, 0xB0);
+  JR(80128C80, t2, LI(80128C84, t1, 0x0A));
+XL_BLOCK(80128C88)
+  NOP(80128C88);
+  XL_FALLS_INTO(80128C8C);
+XL_END
+
+// Test an event: B0 0Bh.
+XL_GAME_FN(80128C8C, 3, (80128C98, 1))
+XL_BLOCK(80128C8C)
+  LI(80128C8C, t2, 0xB0);
+  JR(80128C90, t2, LI(80128C94, t1, 0x0B));
+XL_BLOCK(80128C98)
+  NOP(80128C98);
+  XL_FALLS_INTO(80128C9C);
+XL_END
+
+// Enable an event: B0 0Ch.
+XL_GAME_FN(80128C9C, 3, (80128CA8, 1))
+XL_BLOCK(80128C9C)
+  LI(80128C9C, t2, 0xB0);
+  JR(80128CA0, t2, LI(80128CA4, t1, 0x0C));
+XL_BLOCK(80128CA8)
+  NOP(80128CA8);
+  XL_FALLS_INTO(80128CAC);
+XL_END
+
+// Read the kernel controller service's buttons: B0 16h.
+XL_GAME_FN(80128CAC, 3, (80128CB8, 1))
+XL_BLOCK(80128CAC)
+  LI(80128CAC, t2, 0xB0);
+  JR(80128CB0, t2, LI(80128CB4, t1, 0x16));
+XL_BLOCK(80128CB8)
+  NOP(80128CB8);
+  XL_FALLS_INTO(80128CBC);
+XL_END
+
+// Return from the exception; never comes back: B0 17h.
+XL_GAME_FN(80128CBC, 3, (80128CC8, 1))
+XL_BLOCK(80128CBC)
+  LI(80128CBC, t2, 0xB0);
+  JR(80128CC0, t2, LI(80128CC4, t1, 0x17));
+XL_BLOCK(80128CC8)
+  NOP(80128CC8);
+  XL_FALLS_INTO(80128CCC);
+XL_END
+
+// Give the exception exit back to the kernel: B0 18h.
+XL_GAME_FN(80128CCC, 3, (80128CD8, 1))
+XL_BLOCK(80128CCC)
+  LI(80128CCC, t2, 0xB0);
+  JR(80128CD0, t2, LI(80128CD4, t1, 0x18));
+XL_BLOCK(80128CD8)
+  NOP(80128CD8);
+  XL_FALLS_INTO(80128CDC);
+XL_END
+
+// Set the exception exit: B0 19h.
+XL_GAME_FN(80128CDC, 3, (80128CE8, 1))
+XL_BLOCK(80128CDC)
+  LI(80128CDC, t2, 0xB0);
+  JR(80128CE0, t2, LI(80128CE4, t1, 0x19));
+XL_BLOCK(80128CE8)
+  NOP(80128CE8);
+  XL_FALLS_INTO(80128CEC);
+XL_END
+
+// Enter a critical section: SR bit 0 cleared, v0 = its previous value.
+XL_GAME_FN(80128CEC, 4)
+XL_BLOCK(80128CEC)
+  LI(80128CEC, a0, 1);
+  SYSCALL(80128CF0, 0);
+  JR(80128CF4, ra, NOP(80128CF8));
+XL_END
+
+// Leave the critical section: SR bits 0 and 10 set, v0 = 0; one leave ends
+// any number of enters.
+XL_GAME_FN(80128CFC, 4)
+XL_BLOCK(80128CFC)
+  LI(80128CFC, a0, 2);
+  SYSCALL(80128D00, 0);
+  JR(80128D04, ra, NOP(80128D08));
+XL_END
+
+// Replace the stack pointer: the old one in v0, a0 in sp from the delay slot.
+XL_GAME_FN(80128D0C, 3)
+XL_BLOCK(80128D0C)
+  MOVE(80128D0C, v0, sp);
+  JR(80128D10, ra, MOVE(80128D14, sp, a0));
+XL_END
+
+// Open a file: B0 32h.
+XL_GAME_FN(80128D1C, 3, (80128D28, 1))
+XL_BLOCK(80128D1C)
+  LI(80128D1C, t2, 0xB0);
+  JR(80128D20, t2, LI(80128D24, t1, 0x32));
+XL_BLOCK(80128D28)
+  NOP(80128D28);
+  XL_FALLS_INTO(80128D2C);
+XL_END
+
+// Seek: B0 33h.
+XL_GAME_FN(80128D2C, 3, (80128D38, 1))
+XL_BLOCK(80128D2C)
+  LI(80128D2C, t2, 0xB0);
+  JR(80128D30, t2, LI(80128D34, t1, 0x33));
+XL_BLOCK(80128D38)
+  NOP(80128D38);
+  XL_FALLS_INTO(80128D3C);
+XL_END
+
+// Read: B0 34h.
+XL_GAME_FN(80128D3C, 3, (80128D48, 1))
+XL_BLOCK(80128D3C)
+  LI(80128D3C, t2, 0xB0);
+  JR(80128D40, t2, LI(80128D44, t1, 0x34));
+XL_BLOCK(80128D48)
+  NOP(80128D48);
+  XL_FALLS_INTO(80128D4C);
+XL_END
+
+// Write: B0 35h.
+XL_GAME_FN(80128D4C, 3, (80128D58, 1))
+XL_BLOCK(80128D4C)
+  LI(80128D4C, t2, 0xB0);
+  JR(80128D50, t2, LI(80128D54, t1, 0x35));
+XL_BLOCK(80128D58)
+  NOP(80128D58);
+  XL_FALLS_INTO(80128D5C);
+XL_END
+
+// Close: B0 36h.
+XL_GAME_FN(80128D5C, 3, (80128D68, 1))
+XL_BLOCK(80128D5C)
+  LI(80128D5C, t2, 0xB0);
+  JR(80128D60, t2, LI(80128D64, t1, 0x36));
+XL_BLOCK(80128D68)
+  NOP(80128D68);
+  XL_FALLS_INTO(80128D6C);
+XL_END
+
+// Format a device: B0 41h.
+XL_GAME_FN(80128D6C, 3, (80128D78, 1))
+XL_BLOCK(80128D6C)
+  LI(80128D6C, t2, 0xB0);
+  JR(80128D70, t2, LI(80128D74, t1, 0x41));
+XL_BLOCK(80128D78)
+  NOP(80128D78);
+  XL_FALLS_INTO(80128D7C);
+XL_END
+
+// Next directory entry: B0 43h.
+XL_GAME_FN(80128D7C, 3, (80128D88, 1))
+XL_BLOCK(80128D7C)
+  LI(80128D7C, t2, 0xB0);
+  JR(80128D80, t2, LI(80128D84, t1, 0x43));
+XL_BLOCK(80128D88)
+  NOP(80128D88);
+  XL_FALLS_INTO(80128D8C);
+XL_END
+
+// Delete a file: B0 45h.
+XL_GAME_FN(80128D8C, 3, (80128D98, 1))
+XL_BLOCK(80128D8C)
+  LI(80128D8C, t2, 0xB0);
+  JR(80128D90, t2, LI(80128D94, t1, 0x45));
+XL_BLOCK(80128D98)
+  NOP(80128D98);
+  XL_FALLS_INTO(80128D9C);
+XL_END
+
+// Controller vertical-blank acknowledge flag: B0 5Bh.
+XL_GAME_FN(80128D9C, 3, (80128DA8, 1))
+XL_BLOCK(80128D9C)
+  LI(80128D9C, t2, 0xB0);
+  JR(80128DA0, t2, LI(80128DA4, t1, 0x5B));
+XL_BLOCK(80128DA8)
+  NOP(80128DA8);
+  XL_FALLS_INTO(80128DAC);
+XL_END
+
+// Read the stack pointer: the caller's own, since there is no frame.
+XL_GAME_FN(80128DAC, 2)
+XL_BLOCK(80128DAC)
+  JR(80128DAC, ra, MOVE(80128DB0, v0, sp));
+XL_END
+
+// Root-counter acknowledge word: C0 0Ah.
+XL_GAME_FN(80128DBC, 3, (80128DC8, 1))
+XL_BLOCK(80128DBC)
+  LI(80128DBC, t2, 0xC0);
+  JR(80128DC0, t2, LI(80128DC4, t1, 0x0A));
+XL_BLOCK(80128DC8)
+  NOP(80128DC8);
+  XL_FALLS_INTO(80128DCC);
+XL_END
+
+// Clear memory: A0 28h. It stands apart, near the end of the game text; its
+// filler word runs into the controller driver's late slot set-up.
+XL_GAME_FN(8012BDBC, 3, (8012BDC8, 1))
+XL_BLOCK(8012BDBC)
+  LI(8012BDBC, t2, 0xA0);
+  JR(8012BDC0, t2, LI(8012BDC4, t1, 0x28));
+XL_BLOCK(8012BDC8)
+  NOP(8012BDC8);
+  XL_FALLS_INTO(8012BDCC);
+XL_END

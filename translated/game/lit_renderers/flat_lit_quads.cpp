@@ -1,0 +1,297 @@
+// Row 4: lit flat quads, one normal and one colour each; the fourth vertex is
+// projected after the back-face test of the first three. Near ones are handed
+// to the subdivision library, the rest linked by their farthest vertex.
+#include "translated/game/lit_renderers/guest_game_lit_renderers.h"
+#include "translated/kit/xl_kit.h"
+
+XL_GAME_FN(800EAA68, 41, (800EAB0C, 1), (800EAB10, 25), (800EAB74, 20), (800EABC4, 2), (800EABCC, 2), (800EABD4, 5),
+           (800EABE8, 2), (800EABF0, 2), (800EABF8, 1), (800EABFC, 5), (800EAC10, 2), (800EAC18, 2), (800EAC20, 1),
+           (800EAC24, 1), (800EAC28, 3), (800EAC34, 2), (800EAC3C, 6), (800EAC54, 2), (800EAC5C, 2), (800EAC64, 5),
+           (800EAC78, 2), (800EAC80, 2), (800EAC88, 1), (800EAC8C, 5), (800EACA0, 2), (800EACA8, 2), (800EACB0, 1),
+           (800EACB4, 1), (800EACB8, 3), (800EACC4, 2), (800EACCC, 7), (800EACE8, 2), (800EACF0, 2), (800EACF8, 2),
+           (800EAD00, 2), (800EAD08, 2), (800EAD10, 21), (800EAD64, 6), (800EAD7C, 2), (800EAD84, 5), (800EAD98, 1),
+           (800EAD9C, 5), (800EADB0, 26), (800EAE18, 2), (800EAE20, 16), (800EAE60, 5), (800EAE74, 13))
+XL_BLOCK(800EAA68) // the frame, the preset colour, the window, the screen size and the threshold copies
+  ADDIU(800EAA68, sp, sp, -88);
+  SW(800EAA6C, s3, 60, sp);
+  SW(800EAA70, s1, 52, sp);
+  SW(800EAA74, fp, 80, sp);
+  SW(800EAA78, s4, 64, sp);
+  SW(800EAA7C, s7, 76, sp);
+  SW(800EAA80, ra, 84, sp);
+  SW(800EAA84, s6, 72, sp);
+  SW(800EAA88, s5, 68, sp);
+  SW(800EAA8C, s2, 56, sp);
+  SW(800EAA90, s0, 48, sp);
+  SW(800EAA94, a2, 96, sp);
+  MOVE(800EAA98, s3, a0);
+  MOVE(800EAA9C, s1, a1);
+  MOVE(800EAAA0, t1, a3);
+  LW(800EAAA4, fp, 104, sp);
+  LW(800EAAA8, s7, 112, sp);
+  LUI(800EAAAC, s4, 0x1F80);
+  LUI(800EAAB0, v0, 0x2880);
+  ORI(800EAAB4, v0, v0, 0x8080);
+  MTC2(800EAAB8, v0, RGBC);
+  LUI(800EAABC, v0, 0x8014);
+  LW(800EAAC0, s6, -0x47A0, v0);
+  LUI(800EAAC4, v0, 0x8014);
+  LW(800EAAC8, s5, -0x4770, v0);
+  LI(800EAACC, v0, 320);
+  SW(800EAAD0, v0, 4, s4);
+  LI(800EAAD4, v0, 240);
+  SW(800EAAD8, v0, 8, s4);
+  LUI(800EAADC, v0, 0x8014);
+  LW(800EAAE0, v0, -0x45EC, v0);
+  LUI(800EAAE4, v1, 0x8014);
+  LW(800EAAE8, v1, -0x45E8, v1);
+  LUI(800EAAEC, a1, 0x8014);
+  LW(800EAAF0, a1, -0x4594, a1);
+  SW(800EAAF4, v0, 32, sp);
+  SW(800EAAF8, v1, 36, sp);
+  SW(800EAAFC, a1, 40, sp);
+  MOVE(800EAB00, s2, zero);
+  BLEZ(800EAB04, fp, 800EAE74, NOP(800EAB08));
+XL_BLOCK(800EAB0C)
+  ADDIU(800EAB0C, s0, a0, 16);
+XL_BLOCK(800EAB10) // loop head: RTPT of the first three vertices, NCLIP
+  LHU(800EAB10, v0, -6, s0);
+  LHU(800EAB14, v1, -4, s0);
+  LHU(800EAB18, a0, -2, s0);
+  SLL(800EAB1C, v0, v0, 3);
+  ADDU(800EAB20, v0, v0, s1);
+  SLL(800EAB24, v1, v1, 3);
+  ADDU(800EAB28, v1, v1, s1);
+  SLL(800EAB2C, a0, a0, 3);
+  ADDU(800EAB30, a0, a0, s1);
+  LWC2(800EAB34, VXY0, 0, v0);
+  LWC2(800EAB38, VZ0, 4, v0);
+  LWC2(800EAB3C, VXY1, 0, v1);
+  LWC2(800EAB40, VZ1, 4, v1);
+  LWC2(800EAB44, VXY2, 0, a0);
+  LWC2(800EAB48, VZ2, 4, a0);
+  NOP(800EAB4C);
+  COP2(800EAB50, RTPT, 0x280030);
+  NOP(800EAB54);
+  NOP(800EAB58);
+  COP2(800EAB5C, NCLIP, 0x1400006);
+  NOP(800EAB60);
+  MFC2(800EAB64, v0, MAC0);
+  NOP(800EAB68);
+  BLEZ(800EAB6C, v0, 800EAE60, NOP(800EAB70));
+XL_BLOCK(800EAB74) // the screen points into the packet, RTPS of the fourth vertex; X0 against X1
+  SWC2(800EAB74, SXY0, 8, t1);
+  SWC2(800EAB78, SXY1, 12, t1);
+  SWC2(800EAB7C, SXY2, 16, t1);
+  LHU(800EAB80, v0, 0, s0);
+  NOP(800EAB84);
+  SLL(800EAB88, v0, v0, 3);
+  ADDU(800EAB8C, v0, v0, s1);
+  LWC2(800EAB90, VXY0, 0, v0);
+  LWC2(800EAB94, VZ0, 4, v0);
+  NOP(800EAB98);
+  COP2(800EAB9C, RTPS, 0x180001);
+  NOP(800EABA0);
+  NOP(800EABA4);
+  SWC2(800EABA8, SXY2, 20, t1);
+  LH(800EABAC, v0, 8, t1);
+  LH(800EABB0, v1, 12, t1);
+  MOVE(800EABB4, a1, v0);
+  SLT(800EABB8, t0, v1, v0);
+  BEQ(800EABBC, t0, zero, 800EABCC, MOVE(800EABC0, a0, v0));
+XL_BLOCK(800EABC4) // X1 < X0: the minimum is X1
+  B(800EABC4, 800EABD4, MOVE(800EABC8, a0, v1));
+XL_BLOCK(800EABCC) // otherwise the maximum is X1
+  B(800EABCC, 800EABD4, MOVE(800EABD0, a1, v1));
+XL_BLOCK(800EABD4) // X2 against the maximum, else the minimum
+  LH(800EABD4, a2, 16, t1);
+  NOP(800EABD8);
+  SLT(800EABDC, t0, a1, a2);
+  BEQ(800EABE0, t0, zero, 800EABF0, SLT(800EABE4, t3, a2, a0));
+XL_BLOCK(800EABE8)
+  B(800EABE8, 800EABFC, MOVE(800EABEC, a1, a2));
+XL_BLOCK(800EABF0)
+  BEQ(800EABF0, t3, zero, 800EABFC, NOP(800EABF4));
+XL_BLOCK(800EABF8)
+  MOVE(800EABF8, a0, a2);
+XL_BLOCK(800EABFC) // X3 the same
+  LH(800EABFC, a2, 20, t1);
+  NOP(800EAC00);
+  SLT(800EAC04, t0, a1, a2);
+  BEQ(800EAC08, t0, zero, 800EAC18, SLT(800EAC0C, t3, a2, a0));
+XL_BLOCK(800EAC10)
+  B(800EAC10, 800EAC24, MOVE(800EAC14, a1, a2));
+XL_BLOCK(800EAC18)
+  BEQ(800EAC18, t3, zero, 800EAC24, SUBU(800EAC1C, t4, zero, s6));
+XL_BLOCK(800EAC20)
+  MOVE(800EAC20, a0, a2);
+XL_BLOCK(800EAC24)
+  SUBU(800EAC24, t4, zero, s6);
+XL_BLOCK(800EAC28) // wholly left, then wholly right of the window
+  SLT(800EAC28, t0, a1, t4);
+  BNE(800EAC2C, t0, zero, 800EAE60, SLT(800EAC30, t3, s6, a0));
+XL_BLOCK(800EAC34)
+  BNE(800EAC34, t3, zero, 800EAE60, NOP(800EAC38));
+XL_BLOCK(800EAC3C) // the same on Y
+  LH(800EAC3C, v0, 10, t1);
+  LH(800EAC40, v1, 14, t1);
+  MOVE(800EAC44, a1, v0);
+  SLT(800EAC48, t0, v1, v0);
+  BEQ(800EAC4C, t0, zero, 800EAC5C, MOVE(800EAC50, a0, v0));
+XL_BLOCK(800EAC54)
+  B(800EAC54, 800EAC64, MOVE(800EAC58, a0, v1));
+XL_BLOCK(800EAC5C)
+  B(800EAC5C, 800EAC64, MOVE(800EAC60, a1, v1));
+XL_BLOCK(800EAC64)
+  LH(800EAC64, a2, 18, t1);
+  NOP(800EAC68);
+  SLT(800EAC6C, t0, a1, a2);
+  BEQ(800EAC70, t0, zero, 800EAC80, SLT(800EAC74, t3, a2, a0));
+XL_BLOCK(800EAC78)
+  B(800EAC78, 800EAC8C, MOVE(800EAC7C, a1, a2));
+XL_BLOCK(800EAC80)
+  BEQ(800EAC80, t3, zero, 800EAC8C, NOP(800EAC84));
+XL_BLOCK(800EAC88)
+  MOVE(800EAC88, a0, a2);
+XL_BLOCK(800EAC8C)
+  LH(800EAC8C, a2, 22, t1);
+  NOP(800EAC90);
+  SLT(800EAC94, t0, a1, a2);
+  BEQ(800EAC98, t0, zero, 800EACA8, SLT(800EAC9C, t3, a2, a0));
+XL_BLOCK(800EACA0)
+  B(800EACA0, 800EACB4, MOVE(800EACA4, a1, a2));
+XL_BLOCK(800EACA8)
+  BEQ(800EACA8, t3, zero, 800EACB4, SUBU(800EACAC, t4, zero, s5));
+XL_BLOCK(800EACB0)
+  MOVE(800EACB0, a0, a2);
+XL_BLOCK(800EACB4)
+  SUBU(800EACB4, t4, zero, s5);
+XL_BLOCK(800EACB8)
+  SLT(800EACB8, t0, a1, t4);
+  BNE(800EACBC, t0, zero, 800EAE60, SLT(800EACC0, t3, s5, a0));
+XL_BLOCK(800EACC4)
+  BNE(800EACC4, t3, zero, 800EAE60, NOP(800EACC8));
+XL_BLOCK(800EACCC) // depth: the largest of SZ0-SZ3, over 4
+  MFC2(800EACCC, t0, SZ0);
+  MFC2(800EACD0, v0, SZ1);
+  MFC2(800EACD4, v1, SZ2);
+  MFC2(800EACD8, a0, SZ3);
+  SLT(800EACDC, t3, t0, v0);
+  BEQ(800EACE0, t3, zero, 800EACF0, SLT(800EACE4, t4, t0, v1));
+XL_BLOCK(800EACE8)
+  MOVE(800EACE8, t0, v0);
+  SLT(800EACEC, t4, t0, v1);
+XL_BLOCK(800EACF0)
+  BEQ(800EACF0, t4, zero, 800EAD00, SLT(800EACF4, t3, t0, a0));
+XL_BLOCK(800EACF8)
+  MOVE(800EACF8, t0, v1);
+  SLT(800EACFC, t3, t0, a0);
+XL_BLOCK(800EAD00)
+  BEQ(800EAD00, t3, zero, 800EAD10, SRA(800EAD04, t0, t0, 2));
+XL_BLOCK(800EAD08)
+  B(800EAD08, 800EAD10, SRA(800EAD0C, t0, a0, 2));
+XL_BLOCK(800EAD10) // NCCS of the record colour on the face normal; the code byte; the game state
+  LWC2(800EAD10, RGBC, 4, s3);
+  LHU(800EAD14, v0, -8, s0);
+  LW(800EAD18, v1, 96, sp);
+  SLL(800EAD1C, v0, v0, 3);
+  ADDU(800EAD20, v0, v0, v1);
+  LWC2(800EAD24, VXY0, 0, v0);
+  LWC2(800EAD28, VZ0, 4, v0);
+  NOP(800EAD2C);
+  COP2(800EAD30, NCCS, 0x108041B);
+  LBU(800EAD34, v1, -13, s0);
+  NOP(800EAD38);
+  NOP(800EAD3C);
+  NOP(800EAD40);
+  SWC2(800EAD44, RGB2, 4, t1);
+  SB(800EAD48, v1, 7, t1);
+  LUI(800EAD4C, v0, 0x8014);
+  LH(800EAD50, v0, -0x45B6, v0);
+  LI(800EAD54, v1, 12);
+  LW(800EAD58, a0, 40, sp);
+  BNE(800EAD5C, v0, v1, 800EAD84, NOP(800EAD60));
+XL_BLOCK(800EAD64) // game state 12: objects 6..13 stay opaque
+  LUI(800EAD64, v0, 0x8014);
+  LW(800EAD68, v0, -0x45D8, v0);
+  NOP(800EAD6C);
+  SLTI(800EAD70, v1, v0, 6);
+  BNE(800EAD74, v1, zero, 800EAD84, SLTI(800EAD78, v1, v0, 14));
+XL_BLOCK(800EAD7C)
+  BNE(800EAD7C, v1, zero, 800EAD9C, NOP(800EAD80));
+XL_BLOCK(800EAD84) // near: the translucent code
+  LI(800EAD84, v1, 0x2A);
+  SLT(800EAD88, v0, t0, a0);
+  NOP(800EAD8C);
+  BEQ(800EAD90, v0, zero, 800EAD9C, NOP(800EAD94));
+XL_BLOCK(800EAD98)
+  SB(800EAD98, v1, 7, t1);
+XL_BLOCK(800EAD9C) // nearer than the subdivision depth?
+  LW(800EAD9C, v0, 32, sp);
+  NOP(800EADA0);
+  SLT(800EADA4, v0, t0, v0);
+  BEQ(800EADA8, v0, zero, 800EAE20, NOP(800EADAC));
+XL_BLOCK(800EADB0) // the subdivision call: vertices, colour word, packet, entry, scratch
+  LW(800EADB0, t2, 36, sp);
+  LI(800EADB4, v0, 1);
+  SW(800EADB8, v0, 0, s4);
+  LHU(800EADBC, a0, -6, s0);
+  LHU(800EADC0, a1, -4, s0);
+  LHU(800EADC4, a2, -2, s0);
+  LHU(800EADC8, a3, 0, s0);
+  ADDIU(800EADCC, v0, t1, 4);
+  SW(800EADD0, v0, 16, sp);
+  SW(800EADD4, t1, 20, sp);
+  LW(800EADD8, v0, 712, gp);
+  LW(800EADDC, v1, 4, s7);
+  SW(800EADE0, s4, 28, sp);
+  SRAV(800EADE4, v0, t0, v0);
+  SLL(800EADE8, v0, v0, 2);
+  ADDU(800EADEC, v1, v1, v0);
+  SLL(800EADF0, a0, a0, 3);
+  ADDU(800EADF4, a0, a0, s1);
+  SLL(800EADF8, a1, a1, 3);
+  ADDU(800EADFC, a1, a1, s1);
+  SLL(800EAE00, a2, a2, 3);
+  ADDU(800EAE04, a2, a2, s1);
+  SLL(800EAE08, a3, a3, 3);
+  ADDU(800EAE0C, a3, a3, s1);
+  JAL(800EAE10, 8010D2CC, SW(800EAE14, v1, 24, sp));
+XL_BLOCK(800EAE18)
+  B(800EAE18, 800EAE60, MOVE(800EAE1C, t1, v0));
+XL_BLOCK(800EAE20) // the link: the tag takes the entry's list, the entry the packet
+  LUI(800EAE20, v0, 0x8014);
+  LW(800EAE24, v0, -0x457C, v0);
+  LW(800EAE28, v1, 4, s7);
+  LUI(800EAE2C, a0, 0x00FF);
+  SRAV(800EAE30, v0, t0, v0);
+  SLL(800EAE34, v0, v0, 2);
+  ADDU(800EAE38, v0, v1, v0);
+  LW(800EAE3C, v1, 0, v0);
+  ORI(800EAE40, a0, a0, 0xFFFF);
+  AND(800EAE44, v1, v1, a0);
+  LUI(800EAE48, a1, 0x0500);
+  OR(800EAE4C, v1, v1, a1);
+  SW(800EAE50, v1, 0, t1);
+  AND(800EAE54, a1, t1, a0);
+  ADDIU(800EAE58, t1, t1, 24);
+  SW(800EAE5C, a1, 0, v0);
+XL_BLOCK(800EAE60) // loop tail
+  ADDIU(800EAE60, s2, s2, 1);
+  ADDIU(800EAE64, s0, s0, 20);
+  SLT(800EAE68, v0, s2, fp);
+  BNE(800EAE6C, v0, zero, 800EAB10, ADDIU(800EAE70, s3, s3, 20));
+XL_BLOCK(800EAE74) // exit
+  LW(800EAE74, ra, 84, sp);
+  LW(800EAE78, fp, 80, sp);
+  LW(800EAE7C, s7, 76, sp);
+  LW(800EAE80, s6, 72, sp);
+  LW(800EAE84, s5, 68, sp);
+  LW(800EAE88, s4, 64, sp);
+  LW(800EAE8C, s3, 60, sp);
+  LW(800EAE90, s2, 56, sp);
+  LW(800EAE94, s1, 52, sp);
+  LW(800EAE98, s0, 48, sp);
+  MOVE(800EAE9C, v0, t1);
+  JR(800EAEA0, ra, ADDIU(800EAEA4, sp, sp, 88));
+XL_END

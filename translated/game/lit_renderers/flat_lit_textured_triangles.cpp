@@ -1,0 +1,454 @@
+// Row 2: lit textured triangles, one normal and three texture words each. Two
+// copies of the record loop: the standard one for object 0 subdivides at level 2,
+// the other at level 1 and turns near triangles semi-transparent.
+#include "translated/game/lit_renderers/guest_game_lit_renderers.h"
+#include "translated/kit/xl_kit.h"
+
+XL_GAME_FN(800E7D30, 38, (800E7DC8, 4), (800E7DD8, 1), (800E7DDC, 25), (800E7E40, 9), (800E7E64, 2), (800E7E6C, 1),
+           (800E7E70, 5), (800E7E84, 2), (800E7E8C, 2), (800E7E94, 1), (800E7E98, 1), (800E7E9C, 3), (800E7EA8, 2),
+           (800E7EB0, 6), (800E7EC8, 2), (800E7ED0, 1), (800E7ED4, 5), (800E7EE8, 2), (800E7EF0, 2), (800E7EF8, 1),
+           (800E7EFC, 1), (800E7F00, 3), (800E7F0C, 2), (800E7F14, 6), (800E7F2C, 2), (800E7F34, 2), (800E7F3C, 1),
+           (800E7F40, 26), (800E7FA8, 27), (800E8014, 2), (800E801C, 16), (800E805C, 6), (800E8074, 2), (800E807C, 4),
+           (800E808C, 1), (800E8090, 25), (800E80F4, 9), (800E8118, 2), (800E8120, 1), (800E8124, 5), (800E8138, 2),
+           (800E8140, 2), (800E8148, 1), (800E814C, 1), (800E8150, 3), (800E815C, 2), (800E8164, 6), (800E817C, 2),
+           (800E8184, 1), (800E8188, 5), (800E819C, 2), (800E81A4, 2), (800E81AC, 1), (800E81B0, 1), (800E81B4, 3),
+           (800E81C0, 2), (800E81C8, 6), (800E81E0, 2), (800E81E8, 2), (800E81F0, 1), (800E81F4, 28), (800E8264, 6),
+           (800E827C, 2), (800E8284, 5), (800E8298, 1), (800E829C, 1), (800E82A0, 2), (800E82A8, 27), (800E8314, 2),
+           (800E831C, 16), (800E835C, 6), (800E8374, 13))
+XL_BLOCK(800E7D30) // the frame, the a2 home slot, the preset colour, the limits, the screen size; the loop by object
+  ADDIU(800E7D30, sp, sp, -88);
+  SW(800E7D34, s0, 48, sp);
+  SW(800E7D38, s1, 52, sp);
+  SW(800E7D3C, s2, 56, sp);
+  SW(800E7D40, s3, 60, sp);
+  SW(800E7D44, s4, 64, sp);
+  SW(800E7D48, s5, 68, sp);
+  SW(800E7D4C, s6, 72, sp);
+  SW(800E7D50, s7, 76, sp);
+  SW(800E7D54, fp, 80, sp);
+  SW(800E7D58, ra, 84, sp);
+  SW(800E7D5C, a2, 96, sp);
+  MOVE(800E7D60, s2, a1);
+  LUI(800E7D64, s5, 0x1F80);
+  LW(800E7D68, s6, 112, sp);
+  LUI(800E7D6C, v0, 0x2480);
+  ORI(800E7D70, v0, v0, 0x8080);
+  MTC2(800E7D74, v0, RGBC);
+  LUI(800E7D78, v0, 0x8014);
+  LW(800E7D7C, s4, -0x47A0, v0);
+  LUI(800E7D80, v0, 0x8014);
+  LW(800E7D84, s3, -0x4770, v0);
+  LUI(800E7D88, v0, 0x8014);
+  LW(800E7D8C, fp, -0x45EC, v0);
+  LUI(800E7D90, v0, 0x8014);
+  LW(800E7D94, s7, -0x45E8, v0);
+  LI(800E7D98, v0, 320);
+  SW(800E7D9C, v0, 4, s5);
+  LI(800E7DA0, v0, 240);
+  SW(800E7DA4, v0, 8, s5);
+  LUI(800E7DA8, v0, 0x8014);
+  LW(800E7DAC, v0, -0x4594, v0);
+  LUI(800E7DB0, v1, 0x8014);
+  LW(800E7DB4, v1, -0x45D8, v1);
+  SW(800E7DB8, v0, 40, sp);
+  NOP(800E7DBC);
+  BNE(800E7DC0, v1, zero, 800E807C, NOP(800E7DC4));
+XL_BLOCK(800E7DC8) // standard loop: the count
+  LW(800E7DC8, v0, 104, sp);
+  MOVE(800E7DCC, s1, zero);
+  BLEZ(800E7DD0, v0, 800E8374, NOP(800E7DD4));
+XL_BLOCK(800E7DD8)
+  ADDIU(800E7DD8, s0, a0, 22);
+XL_BLOCK(800E7DDC) // loop head: RTPT of the three vertices, NCLIP
+  LHU(800E7DDC, v0, -4, s0);
+  LHU(800E7DE0, v1, -2, s0);
+  LHU(800E7DE4, a0, 0, s0);
+  SLL(800E7DE8, v0, v0, 3);
+  ADDU(800E7DEC, v0, v0, s2);
+  SLL(800E7DF0, v1, v1, 3);
+  ADDU(800E7DF4, v1, v1, s2);
+  SLL(800E7DF8, a0, a0, 3);
+  ADDU(800E7DFC, a0, a0, s2);
+  LWC2(800E7E00, VXY0, 0, v0);
+  LWC2(800E7E04, VZ0, 4, v0);
+  LWC2(800E7E08, VXY1, 0, v1);
+  LWC2(800E7E0C, VZ1, 4, v1);
+  LWC2(800E7E10, VXY2, 0, a0);
+  LWC2(800E7E14, VZ2, 4, a0);
+  NOP(800E7E18);
+  COP2(800E7E1C, RTPT, 0x280030);
+  NOP(800E7E20);
+  NOP(800E7E24);
+  COP2(800E7E28, NCLIP, 0x1400006);
+  NOP(800E7E2C);
+  MFC2(800E7E30, v0, MAC0);
+  NOP(800E7E34);
+  BLEZ(800E7E38, v0, 800E805C, NOP(800E7E3C));
+XL_BLOCK(800E7E40) // the screen points into the packet; the window on X
+  SWC2(800E7E40, SXY0, 8, a3);
+  SWC2(800E7E44, SXY1, 16, a3);
+  SWC2(800E7E48, SXY2, 24, a3);
+  LH(800E7E4C, v0, 8, a3);
+  LH(800E7E50, v1, 16, a3);
+  MOVE(800E7E54, a1, v0);
+  SLT(800E7E58, t0, v1, v0);
+  BEQ(800E7E5C, t0, zero, 800E7E6C, MOVE(800E7E60, a0, v0));
+XL_BLOCK(800E7E64)
+  B(800E7E64, 800E7E70, MOVE(800E7E68, a0, v1));
+XL_BLOCK(800E7E6C)
+  MOVE(800E7E6C, a1, v1);
+XL_BLOCK(800E7E70)
+  LH(800E7E70, a2, 24, a3);
+  NOP(800E7E74);
+  SLT(800E7E78, t0, a1, a2);
+  BEQ(800E7E7C, t0, zero, 800E7E8C, SLT(800E7E80, t1, a2, a0));
+XL_BLOCK(800E7E84)
+  B(800E7E84, 800E7E98, MOVE(800E7E88, a1, a2));
+XL_BLOCK(800E7E8C)
+  BEQ(800E7E8C, t1, zero, 800E7E98, SUBU(800E7E90, t2, zero, s4));
+XL_BLOCK(800E7E94)
+  MOVE(800E7E94, a0, a2);
+XL_BLOCK(800E7E98)
+  SUBU(800E7E98, t2, zero, s4);
+XL_BLOCK(800E7E9C)
+  SLT(800E7E9C, t0, a1, t2);
+  BNE(800E7EA0, t0, zero, 800E805C, SLT(800E7EA4, t1, s4, a0));
+XL_BLOCK(800E7EA8)
+  BNE(800E7EA8, t1, zero, 800E805C, NOP(800E7EAC));
+XL_BLOCK(800E7EB0) // the same on Y
+  LH(800E7EB0, v0, 10, a3);
+  LH(800E7EB4, v1, 18, a3);
+  MOVE(800E7EB8, a1, v0);
+  SLT(800E7EBC, t0, v1, v0);
+  BEQ(800E7EC0, t0, zero, 800E7ED0, MOVE(800E7EC4, a0, v0));
+XL_BLOCK(800E7EC8)
+  B(800E7EC8, 800E7ED4, MOVE(800E7ECC, a0, v1));
+XL_BLOCK(800E7ED0)
+  MOVE(800E7ED0, a1, v1);
+XL_BLOCK(800E7ED4)
+  LH(800E7ED4, a2, 26, a3);
+  NOP(800E7ED8);
+  SLT(800E7EDC, t0, a1, a2);
+  BEQ(800E7EE0, t0, zero, 800E7EF0, SLT(800E7EE4, t1, a2, a0));
+XL_BLOCK(800E7EE8)
+  B(800E7EE8, 800E7EFC, MOVE(800E7EEC, a1, a2));
+XL_BLOCK(800E7EF0)
+  BEQ(800E7EF0, t1, zero, 800E7EFC, SUBU(800E7EF4, t2, zero, s3));
+XL_BLOCK(800E7EF8)
+  MOVE(800E7EF8, a0, a2);
+XL_BLOCK(800E7EFC)
+  SUBU(800E7EFC, t2, zero, s3);
+XL_BLOCK(800E7F00)
+  SLT(800E7F00, t0, a1, t2);
+  BNE(800E7F04, t0, zero, 800E805C, SLT(800E7F08, t1, s3, a0));
+XL_BLOCK(800E7F0C)
+  BNE(800E7F0C, t1, zero, 800E805C, NOP(800E7F10));
+XL_BLOCK(800E7F14) // the farthest of SZ1-SZ3
+  MFC2(800E7F14, t0, SZ1);
+  MFC2(800E7F18, v0, SZ2);
+  MFC2(800E7F1C, v1, SZ3);
+  SLT(800E7F20, t1, t0, v0);
+  BEQ(800E7F24, t1, zero, 800E7F34, SLT(800E7F28, t2, t0, v1));
+XL_BLOCK(800E7F2C)
+  MOVE(800E7F2C, t0, v0);
+  SLT(800E7F30, t2, t0, v1);
+XL_BLOCK(800E7F34)
+  BEQ(800E7F34, t2, zero, 800E7F40, NOP(800E7F38));
+XL_BLOCK(800E7F3C)
+  MOVE(800E7F3C, t0, v1);
+XL_BLOCK(800E7F40) // the texture words, the depth, NCCS of the normal, the record code; near?
+  LW(800E7F40, v0, -18, s0);
+  LW(800E7F44, v1, -14, s0);
+  LW(800E7F48, a0, -10, s0);
+  SW(800E7F4C, v0, 12, a3);
+  SW(800E7F50, v1, 20, a3);
+  SW(800E7F54, a0, 28, a3);
+  SRA(800E7F58, t0, t0, 2);
+  LHU(800E7F5C, v0, -6, s0);
+  LW(800E7F60, v1, 96, sp);
+  SLL(800E7F64, v0, v0, 3);
+  ADDU(800E7F68, v0, v0, v1);
+  LWC2(800E7F6C, VXY0, 0, v0);
+  LWC2(800E7F70, VZ0, 4, v0);
+  NOP(800E7F74);
+  COP2(800E7F78, NCCS, 0x108041B);
+  LBU(800E7F7C, v1, -19, s0);
+  NOP(800E7F80);
+  NOP(800E7F84);
+  NOP(800E7F88);
+  NOP(800E7F8C);
+  NOP(800E7F90);
+  SWC2(800E7F94, RGB2, 4, a3);
+  SB(800E7F98, v1, 7, a3);
+  SLT(800E7F9C, v0, t0, fp);
+  BEQ(800E7FA0, v0, zero, 800E801C, NOP(800E7FA4));
+XL_BLOCK(800E7FA8) // the subdivision call: vertices, texture and colour words, packet, entry, scratch
+  LI(800E7FA8, v0, 2);
+  SW(800E7FAC, v0, 0, s5);
+  LHU(800E7FB0, a0, -4, s0);
+  LHU(800E7FB4, a1, -2, s0);
+  LHU(800E7FB8, a2, 0, s0);
+  ADDIU(800E7FBC, v0, a3, 20);
+  SW(800E7FC0, v0, 16, sp);
+  ADDIU(800E7FC4, v0, a3, 28);
+  SW(800E7FC8, v0, 20, sp);
+  ADDIU(800E7FCC, v0, a3, 4);
+  SW(800E7FD0, v0, 24, sp);
+  SW(800E7FD4, a3, 28, sp);
+  LW(800E7FD8, v1, 4, s6);
+  LW(800E7FDC, v0, 712, gp);
+  ADDIU(800E7FE0, a3, a3, 12);
+  SW(800E7FE4, s5, 36, sp);
+  SLL(800E7FE8, a0, a0, 3);
+  ADDU(800E7FEC, a0, a0, s2);
+  SLL(800E7FF0, a1, a1, 3);
+  ADDU(800E7FF4, a1, a1, s2);
+  SLL(800E7FF8, a2, a2, 3);
+  ADDU(800E7FFC, a2, a2, s2);
+  SRAV(800E8000, v0, t0, v0);
+  SLL(800E8004, v0, v0, 2);
+  ADDU(800E8008, v0, v1, v0);
+  JAL(800E800C, 8010CDAC, SW(800E8010, v0, 32, sp));
+XL_BLOCK(800E8014)
+  B(800E8014, 800E805C, MOVE(800E8018, a3, v0));
+XL_BLOCK(800E801C) // the link: the tag takes the entry's list, the entry the packet
+  LUI(800E801C, v0, 0x8014);
+  LW(800E8020, v0, -0x457C, v0);
+  LW(800E8024, v1, 4, s6);
+  LUI(800E8028, a0, 0x00FF);
+  SRAV(800E802C, v0, t0, v0);
+  SLL(800E8030, v0, v0, 2);
+  ADDU(800E8034, v0, v1, v0);
+  LW(800E8038, v1, 0, v0);
+  ORI(800E803C, a0, a0, 0xFFFF);
+  AND(800E8040, v1, v1, a0);
+  LUI(800E8044, a1, 0x0700);
+  OR(800E8048, v1, v1, a1);
+  SW(800E804C, v1, 0, a3);
+  AND(800E8050, a1, a3, a0);
+  ADDIU(800E8054, a3, a3, 32);
+  SW(800E8058, a1, 0, v0);
+XL_BLOCK(800E805C) // loop tail: the count is read again
+  LW(800E805C, v0, 104, sp);
+  ADDIU(800E8060, s1, s1, 1);
+  ADDIU(800E8064, s0, s0, 24);
+  SLT(800E8068, v0, s1, v0);
+  BNE(800E806C, v0, zero, 800E7DDC, NOP(800E8070));
+XL_BLOCK(800E8074)
+  J(800E8074, 800E8374, NOP(800E8078));
+XL_BLOCK(800E807C) // translucent loop: the count
+  LW(800E807C, v0, 104, sp);
+  MOVE(800E8080, s1, zero);
+  BLEZ(800E8084, v0, 800E8374, NOP(800E8088));
+XL_BLOCK(800E808C)
+  ADDIU(800E808C, s0, a0, 22);
+XL_BLOCK(800E8090) // loop head: RTPT of the three vertices, NCLIP
+  LHU(800E8090, v0, -4, s0);
+  LHU(800E8094, v1, -2, s0);
+  LHU(800E8098, a0, 0, s0);
+  SLL(800E809C, v0, v0, 3);
+  ADDU(800E80A0, v0, v0, s2);
+  SLL(800E80A4, v1, v1, 3);
+  ADDU(800E80A8, v1, v1, s2);
+  SLL(800E80AC, a0, a0, 3);
+  ADDU(800E80B0, a0, a0, s2);
+  LWC2(800E80B4, VXY0, 0, v0);
+  LWC2(800E80B8, VZ0, 4, v0);
+  LWC2(800E80BC, VXY1, 0, v1);
+  LWC2(800E80C0, VZ1, 4, v1);
+  LWC2(800E80C4, VXY2, 0, a0);
+  LWC2(800E80C8, VZ2, 4, a0);
+  NOP(800E80CC);
+  COP2(800E80D0, RTPT, 0x280030);
+  NOP(800E80D4);
+  NOP(800E80D8);
+  COP2(800E80DC, NCLIP, 0x1400006);
+  NOP(800E80E0);
+  MFC2(800E80E4, v0, MAC0);
+  NOP(800E80E8);
+  BLEZ(800E80EC, v0, 800E835C, NOP(800E80F0));
+XL_BLOCK(800E80F4) // the screen points into the packet; the window on X
+  SWC2(800E80F4, SXY0, 8, a3);
+  SWC2(800E80F8, SXY1, 16, a3);
+  SWC2(800E80FC, SXY2, 24, a3);
+  LH(800E8100, v0, 8, a3);
+  LH(800E8104, v1, 16, a3);
+  MOVE(800E8108, a1, v0);
+  SLT(800E810C, t0, v1, v0);
+  BEQ(800E8110, t0, zero, 800E8120, MOVE(800E8114, a0, v0));
+XL_BLOCK(800E8118)
+  B(800E8118, 800E8124, MOVE(800E811C, a0, v1));
+XL_BLOCK(800E8120)
+  MOVE(800E8120, a1, v1);
+XL_BLOCK(800E8124)
+  LH(800E8124, a2, 24, a3);
+  NOP(800E8128);
+  SLT(800E812C, t0, a1, a2);
+  BEQ(800E8130, t0, zero, 800E8140, SLT(800E8134, t1, a2, a0));
+XL_BLOCK(800E8138)
+  B(800E8138, 800E814C, MOVE(800E813C, a1, a2));
+XL_BLOCK(800E8140)
+  BEQ(800E8140, t1, zero, 800E814C, SUBU(800E8144, t2, zero, s4));
+XL_BLOCK(800E8148)
+  MOVE(800E8148, a0, a2);
+XL_BLOCK(800E814C)
+  SUBU(800E814C, t2, zero, s4);
+XL_BLOCK(800E8150)
+  SLT(800E8150, t0, a1, t2);
+  BNE(800E8154, t0, zero, 800E835C, SLT(800E8158, t1, s4, a0));
+XL_BLOCK(800E815C)
+  BNE(800E815C, t1, zero, 800E835C, NOP(800E8160));
+XL_BLOCK(800E8164) // the same on Y
+  LH(800E8164, v0, 10, a3);
+  LH(800E8168, v1, 18, a3);
+  MOVE(800E816C, a1, v0);
+  SLT(800E8170, t0, v1, v0);
+  BEQ(800E8174, t0, zero, 800E8184, MOVE(800E8178, a0, v0));
+XL_BLOCK(800E817C)
+  B(800E817C, 800E8188, MOVE(800E8180, a0, v1));
+XL_BLOCK(800E8184)
+  MOVE(800E8184, a1, v1);
+XL_BLOCK(800E8188)
+  LH(800E8188, a2, 26, a3);
+  NOP(800E818C);
+  SLT(800E8190, t0, a1, a2);
+  BEQ(800E8194, t0, zero, 800E81A4, SLT(800E8198, t1, a2, a0));
+XL_BLOCK(800E819C)
+  B(800E819C, 800E81B0, MOVE(800E81A0, a1, a2));
+XL_BLOCK(800E81A4)
+  BEQ(800E81A4, t1, zero, 800E81B0, SUBU(800E81A8, t2, zero, s3));
+XL_BLOCK(800E81AC)
+  MOVE(800E81AC, a0, a2);
+XL_BLOCK(800E81B0)
+  SUBU(800E81B0, t2, zero, s3);
+XL_BLOCK(800E81B4)
+  SLT(800E81B4, t0, a1, t2);
+  BNE(800E81B8, t0, zero, 800E835C, SLT(800E81BC, t1, s3, a0));
+XL_BLOCK(800E81C0)
+  BNE(800E81C0, t1, zero, 800E835C, NOP(800E81C4));
+XL_BLOCK(800E81C8) // the farthest of SZ1-SZ3
+  MFC2(800E81C8, t0, SZ1);
+  MFC2(800E81CC, v0, SZ2);
+  MFC2(800E81D0, v1, SZ3);
+  SLT(800E81D4, t1, t0, v0);
+  BEQ(800E81D8, t1, zero, 800E81E8, SLT(800E81DC, t2, t0, v1));
+XL_BLOCK(800E81E0)
+  MOVE(800E81E0, t0, v0);
+  SLT(800E81E4, t2, t0, v1);
+XL_BLOCK(800E81E8)
+  BEQ(800E81E8, t2, zero, 800E81F4, NOP(800E81EC));
+XL_BLOCK(800E81F0)
+  MOVE(800E81F0, t0, v1);
+XL_BLOCK(800E81F4) // the texture words, the depth, NCCS of the normal, the record code; the game state
+  LW(800E81F4, v0, -18, s0);
+  LW(800E81F8, v1, -14, s0);
+  LW(800E81FC, a0, -10, s0);
+  SW(800E8200, v0, 12, a3);
+  SW(800E8204, v1, 20, a3);
+  SW(800E8208, a0, 28, a3);
+  SRA(800E820C, t0, t0, 2);
+  LHU(800E8210, v0, -6, s0);
+  LW(800E8214, v1, 96, sp);
+  SLL(800E8218, v0, v0, 3);
+  ADDU(800E821C, v0, v0, v1);
+  LWC2(800E8220, VXY0, 0, v0);
+  LWC2(800E8224, VZ0, 4, v0);
+  NOP(800E8228);
+  COP2(800E822C, NCCS, 0x108041B);
+  LBU(800E8230, v1, -19, s0);
+  NOP(800E8234);
+  NOP(800E8238);
+  NOP(800E823C);
+  NOP(800E8240);
+  NOP(800E8244);
+  SWC2(800E8248, RGB2, 4, a3);
+  SB(800E824C, v1, 7, a3);
+  LUI(800E8250, v0, 0x8014);
+  LH(800E8254, v0, -0x45B6, v0);
+  LI(800E8258, v1, 12);
+  BNE(800E825C, v0, v1, 800E8284, LW(800E8260, a0, 40, sp));
+XL_BLOCK(800E8264) // game state 12: objects 6..13 stay opaque
+  LUI(800E8264, v0, 0x8014);
+  LW(800E8268, v0, -0x45D8, v0);
+  NOP(800E826C);
+  SLTI(800E8270, v1, v0, 6);
+  BNE(800E8274, v1, zero, 800E8284, SLTI(800E8278, v1, v0, 14));
+XL_BLOCK(800E827C)
+  BNE(800E827C, v1, zero, 800E829C, NOP(800E8280));
+XL_BLOCK(800E8284) // near: the translucent code
+  LI(800E8284, v1, 0x26);
+  SLT(800E8288, v0, t0, a0);
+  NOP(800E828C);
+  BEQ(800E8290, v0, zero, 800E829C, NOP(800E8294));
+XL_BLOCK(800E8298)
+  SB(800E8298, v1, 7, a3);
+XL_BLOCK(800E829C) // nearer than the subdivision depth?
+  SLT(800E829C, v0, t0, fp);
+XL_BLOCK(800E82A0)
+  BEQ(800E82A0, v0, zero, 800E831C, NOP(800E82A4));
+XL_BLOCK(800E82A8) // the subdivision call: vertices, texture and colour words, packet, entry, scratch
+  LI(800E82A8, v0, 1);
+  SW(800E82AC, v0, 0, s5);
+  LHU(800E82B0, a0, -4, s0);
+  LHU(800E82B4, a1, -2, s0);
+  LHU(800E82B8, a2, 0, s0);
+  ADDIU(800E82BC, v0, a3, 20);
+  SW(800E82C0, v0, 16, sp);
+  ADDIU(800E82C4, v0, a3, 28);
+  SW(800E82C8, v0, 20, sp);
+  ADDIU(800E82CC, v0, a3, 4);
+  SW(800E82D0, v0, 24, sp);
+  SW(800E82D4, a3, 28, sp);
+  LW(800E82D8, v1, 4, s6);
+  LW(800E82DC, v0, 712, gp);
+  ADDIU(800E82E0, a3, a3, 12);
+  SW(800E82E4, s5, 36, sp);
+  SLL(800E82E8, a0, a0, 3);
+  ADDU(800E82EC, a0, a0, s2);
+  SLL(800E82F0, a1, a1, 3);
+  ADDU(800E82F4, a1, a1, s2);
+  SLL(800E82F8, a2, a2, 3);
+  ADDU(800E82FC, a2, a2, s2);
+  SRAV(800E8300, v0, t0, v0);
+  SLL(800E8304, v0, v0, 2);
+  ADDU(800E8308, v0, v1, v0);
+  JAL(800E830C, 8010CDAC, SW(800E8310, v0, 32, sp));
+XL_BLOCK(800E8314)
+  B(800E8314, 800E835C, MOVE(800E8318, a3, v0));
+XL_BLOCK(800E831C) // the link: the tag takes the entry's list, the entry the packet
+  LUI(800E831C, v0, 0x8014);
+  LW(800E8320, v0, -0x457C, v0);
+  LW(800E8324, v1, 4, s6);
+  LUI(800E8328, a0, 0x00FF);
+  SRAV(800E832C, v0, t0, v0);
+  SLL(800E8330, v0, v0, 2);
+  ADDU(800E8334, v0, v1, v0);
+  LW(800E8338, v1, 0, v0);
+  ORI(800E833C, a0, a0, 0xFFFF);
+  AND(800E8340, v1, v1, a0);
+  LUI(800E8344, a1, 0x0700);
+  OR(800E8348, v1, v1, a1);
+  SW(800E834C, v1, 0, a3);
+  AND(800E8350, a1, a3, a0);
+  ADDIU(800E8354, a3, a3, 32);
+  SW(800E8358, a1, 0, v0);
+XL_BLOCK(800E835C) // loop tail: the count is read again
+  LW(800E835C, v0, 104, sp);
+  ADDIU(800E8360, s1, s1, 1);
+  ADDIU(800E8364, s0, s0, 24);
+  SLT(800E8368, v0, s1, v0);
+  BNE(800E836C, v0, zero, 800E8090, NOP(800E8370));
+XL_BLOCK(800E8374) // exit
+  LW(800E8374, ra, 84, sp);
+  LW(800E8378, fp, 80, sp);
+  LW(800E837C, s7, 76, sp);
+  LW(800E8380, s6, 72, sp);
+  LW(800E8384, s5, 68, sp);
+  LW(800E8388, s4, 64, sp);
+  LW(800E838C, s3, 60, sp);
+  LW(800E8390, s2, 56, sp);
+  LW(800E8394, s1, 52, sp);
+  LW(800E8398, s0, 48, sp);
+  MOVE(800E839C, v0, a3);
+  JR(800E83A0, ra, ADDIU(800E83A4, sp, sp, 88));
+XL_END

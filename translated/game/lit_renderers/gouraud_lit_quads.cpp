@@ -1,0 +1,327 @@
+// Row 5: lit gouraud quads, a normal per vertex: NCCT for the first three, NCCS
+// for the fourth. Near ones are handed to the subdivision library, the rest
+// linked by their farthest vertex.
+#include "translated/game/lit_renderers/guest_game_lit_renderers.h"
+#include "translated/kit/xl_kit.h"
+
+XL_GAME_FN(800EA21C, 42, (800EA2C4, 1), (800EA2C8, 25), (800EA32C, 20), (800EA37C, 2), (800EA384, 2), (800EA38C, 5),
+           (800EA3A0, 2), (800EA3A8, 2), (800EA3B0, 1), (800EA3B4, 5), (800EA3C8, 2), (800EA3D0, 2), (800EA3D8, 1),
+           (800EA3DC, 1), (800EA3E0, 3), (800EA3EC, 2), (800EA3F4, 6), (800EA40C, 2), (800EA414, 2), (800EA41C, 5),
+           (800EA430, 2), (800EA438, 2), (800EA440, 1), (800EA444, 5), (800EA458, 2), (800EA460, 2), (800EA468, 1),
+           (800EA46C, 1), (800EA470, 3), (800EA47C, 2), (800EA484, 7), (800EA4A0, 2), (800EA4A8, 2), (800EA4B0, 2),
+           (800EA4B8, 2), (800EA4C0, 2), (800EA4C8, 42), (800EA570, 6), (800EA588, 2), (800EA590, 5), (800EA5A4, 1),
+           (800EA5A8, 5), (800EA5BC, 32), (800EA63C, 2), (800EA644, 16), (800EA684, 7), (800EA6A0, 13))
+XL_BLOCK(800EA21C) // the frame, the preset colour, the window, the screen size and the threshold copies
+  ADDIU(800EA21C, sp, sp, -104);
+  SW(800EA220, s0, 64, sp);
+  SW(800EA224, s1, 68, sp);
+  SW(800EA228, s2, 72, sp);
+  SW(800EA22C, s3, 76, sp);
+  SW(800EA230, s4, 80, sp);
+  SW(800EA234, s5, 84, sp);
+  SW(800EA238, s6, 88, sp);
+  SW(800EA23C, s7, 92, sp);
+  SW(800EA240, fp, 96, sp);
+  SW(800EA244, ra, 100, sp);
+  MOVE(800EA248, s3, a0);
+  MOVE(800EA24C, s1, a1);
+  MOVE(800EA250, s5, a2);
+  MOVE(800EA254, t1, a3);
+  LUI(800EA258, s4, 0x1F80);
+  LW(800EA25C, fp, 128, sp);
+  LUI(800EA260, v0, 0x3880);
+  ORI(800EA264, v0, v0, 0x8080);
+  MTC2(800EA268, v0, RGBC);
+  LUI(800EA26C, v0, 0x8014);
+  LW(800EA270, s7, -0x47A0, v0);
+  LI(800EA274, v0, 320);
+  SW(800EA278, v0, 4, s4);
+  LI(800EA27C, v0, 240);
+  SW(800EA280, v0, 8, s4);
+  LUI(800EA284, v0, 0x8014);
+  LW(800EA288, v0, -0x45EC, v0);
+  LUI(800EA28C, v1, 0x8014);
+  LW(800EA290, v1, -0x45E8, v1);
+  LUI(800EA294, a1, 0x8014);
+  LW(800EA298, a1, -0x4594, a1);
+  SW(800EA29C, v0, 48, sp);
+  SW(800EA2A0, v1, 52, sp);
+  SW(800EA2A4, a1, 56, sp);
+  LUI(800EA2A8, v0, 0x8014);
+  LW(800EA2AC, s6, -0x4770, v0);
+  LW(800EA2B0, v0, 120, sp);
+  MOVE(800EA2B4, s2, zero);
+  NOP(800EA2B8);
+  BLEZ(800EA2BC, v0, 800EA6A0, NOP(800EA2C0));
+XL_BLOCK(800EA2C4)
+  ADDIU(800EA2C4, s0, a0, 22);
+XL_BLOCK(800EA2C8) // loop head: RTPT of the first three vertices, NCLIP
+  LHU(800EA2C8, v0, -12, s0);
+  LHU(800EA2CC, v1, -8, s0);
+  LHU(800EA2D0, a0, -4, s0);
+  SLL(800EA2D4, v0, v0, 3);
+  ADDU(800EA2D8, v0, v0, s1);
+  SLL(800EA2DC, v1, v1, 3);
+  ADDU(800EA2E0, v1, v1, s1);
+  SLL(800EA2E4, a0, a0, 3);
+  ADDU(800EA2E8, a0, a0, s1);
+  LWC2(800EA2EC, VXY0, 0, v0);
+  LWC2(800EA2F0, VZ0, 4, v0);
+  LWC2(800EA2F4, VXY1, 0, v1);
+  LWC2(800EA2F8, VZ1, 4, v1);
+  LWC2(800EA2FC, VXY2, 0, a0);
+  LWC2(800EA300, VZ2, 4, a0);
+  NOP(800EA304);
+  COP2(800EA308, RTPT, 0x280030);
+  NOP(800EA30C);
+  NOP(800EA310);
+  COP2(800EA314, NCLIP, 0x1400006);
+  NOP(800EA318);
+  MFC2(800EA31C, v0, MAC0);
+  NOP(800EA320);
+  BLEZ(800EA324, v0, 800EA684, NOP(800EA328));
+XL_BLOCK(800EA32C) // the screen points into the packet, RTPS of the fourth vertex; X0 against X1
+  SWC2(800EA32C, SXY0, 8, t1);
+  SWC2(800EA330, SXY1, 16, t1);
+  SWC2(800EA334, SXY2, 24, t1);
+  LHU(800EA338, v0, 0, s0);
+  NOP(800EA33C);
+  SLL(800EA340, v0, v0, 3);
+  ADDU(800EA344, v0, v0, s1);
+  LWC2(800EA348, VXY0, 0, v0);
+  LWC2(800EA34C, VZ0, 4, v0);
+  NOP(800EA350);
+  COP2(800EA354, RTPS, 0x180001);
+  NOP(800EA358);
+  NOP(800EA35C);
+  SWC2(800EA360, SXY2, 32, t1);
+  LH(800EA364, v0, 8, t1);
+  LH(800EA368, v1, 16, t1);
+  MOVE(800EA36C, a1, v0);
+  SLT(800EA370, t0, v1, v0);
+  BEQ(800EA374, t0, zero, 800EA384, MOVE(800EA378, a0, v0));
+XL_BLOCK(800EA37C) // X1 < X0: the minimum is X1
+  B(800EA37C, 800EA38C, MOVE(800EA380, a0, v1));
+XL_BLOCK(800EA384) // otherwise the maximum is X1
+  B(800EA384, 800EA38C, MOVE(800EA388, a1, v1));
+XL_BLOCK(800EA38C) // X2 against the maximum, else the minimum
+  LH(800EA38C, a2, 24, t1);
+  NOP(800EA390);
+  SLT(800EA394, t0, a1, a2);
+  BEQ(800EA398, t0, zero, 800EA3A8, SLT(800EA39C, t3, a2, a0));
+XL_BLOCK(800EA3A0)
+  B(800EA3A0, 800EA3B4, MOVE(800EA3A4, a1, a2));
+XL_BLOCK(800EA3A8)
+  BEQ(800EA3A8, t3, zero, 800EA3B4, NOP(800EA3AC));
+XL_BLOCK(800EA3B0)
+  MOVE(800EA3B0, a0, a2);
+XL_BLOCK(800EA3B4) // X3 the same
+  LH(800EA3B4, a2, 32, t1);
+  NOP(800EA3B8);
+  SLT(800EA3BC, t0, a1, a2);
+  BEQ(800EA3C0, t0, zero, 800EA3D0, SLT(800EA3C4, t3, a2, a0));
+XL_BLOCK(800EA3C8)
+  B(800EA3C8, 800EA3DC, MOVE(800EA3CC, a1, a2));
+XL_BLOCK(800EA3D0)
+  BEQ(800EA3D0, t3, zero, 800EA3DC, SUBU(800EA3D4, t4, zero, s7));
+XL_BLOCK(800EA3D8)
+  MOVE(800EA3D8, a0, a2);
+XL_BLOCK(800EA3DC)
+  SUBU(800EA3DC, t4, zero, s7);
+XL_BLOCK(800EA3E0) // wholly left, then wholly right of the window
+  SLT(800EA3E0, t0, a1, t4);
+  BNE(800EA3E4, t0, zero, 800EA684, SLT(800EA3E8, t3, s7, a0));
+XL_BLOCK(800EA3EC)
+  BNE(800EA3EC, t3, zero, 800EA684, NOP(800EA3F0));
+XL_BLOCK(800EA3F4) // the same on Y
+  LH(800EA3F4, v0, 10, t1);
+  LH(800EA3F8, v1, 18, t1);
+  MOVE(800EA3FC, a1, v0);
+  SLT(800EA400, t0, v1, v0);
+  BEQ(800EA404, t0, zero, 800EA414, MOVE(800EA408, a0, v0));
+XL_BLOCK(800EA40C)
+  B(800EA40C, 800EA41C, MOVE(800EA410, a0, v1));
+XL_BLOCK(800EA414)
+  B(800EA414, 800EA41C, MOVE(800EA418, a1, v1));
+XL_BLOCK(800EA41C)
+  LH(800EA41C, a2, 26, t1);
+  NOP(800EA420);
+  SLT(800EA424, t0, a1, a2);
+  BEQ(800EA428, t0, zero, 800EA438, SLT(800EA42C, t3, a2, a0));
+XL_BLOCK(800EA430)
+  B(800EA430, 800EA444, MOVE(800EA434, a1, a2));
+XL_BLOCK(800EA438)
+  BEQ(800EA438, t3, zero, 800EA444, NOP(800EA43C));
+XL_BLOCK(800EA440)
+  MOVE(800EA440, a0, a2);
+XL_BLOCK(800EA444)
+  LH(800EA444, a2, 34, t1);
+  NOP(800EA448);
+  SLT(800EA44C, t0, a1, a2);
+  BEQ(800EA450, t0, zero, 800EA460, SLT(800EA454, t3, a2, a0));
+XL_BLOCK(800EA458)
+  B(800EA458, 800EA46C, MOVE(800EA45C, a1, a2));
+XL_BLOCK(800EA460)
+  BEQ(800EA460, t3, zero, 800EA46C, SUBU(800EA464, t4, zero, s6));
+XL_BLOCK(800EA468)
+  MOVE(800EA468, a0, a2);
+XL_BLOCK(800EA46C)
+  SUBU(800EA46C, t4, zero, s6);
+XL_BLOCK(800EA470)
+  SLT(800EA470, t0, a1, t4);
+  BNE(800EA474, t0, zero, 800EA684, SLT(800EA478, t3, s6, a0));
+XL_BLOCK(800EA47C)
+  BNE(800EA47C, t3, zero, 800EA684, NOP(800EA480));
+XL_BLOCK(800EA484) // depth: the largest of SZ0-SZ3, over 4
+  MFC2(800EA484, t0, SZ0);
+  MFC2(800EA488, v0, SZ1);
+  MFC2(800EA48C, v1, SZ2);
+  MFC2(800EA490, a0, SZ3);
+  SLT(800EA494, t3, t0, v0);
+  BEQ(800EA498, t3, zero, 800EA4A8, SLT(800EA49C, t4, t0, v1));
+XL_BLOCK(800EA4A0)
+  MOVE(800EA4A0, t0, v0);
+  SLT(800EA4A4, t4, t0, v1);
+XL_BLOCK(800EA4A8)
+  BEQ(800EA4A8, t4, zero, 800EA4B8, SLT(800EA4AC, t3, t0, a0));
+XL_BLOCK(800EA4B0)
+  MOVE(800EA4B0, t0, v1);
+  SLT(800EA4B4, t3, t0, a0);
+XL_BLOCK(800EA4B8)
+  BEQ(800EA4B8, t3, zero, 800EA4C8, SRA(800EA4BC, t0, t0, 2));
+XL_BLOCK(800EA4C0)
+  B(800EA4C0, 800EA4C8, SRA(800EA4C4, t0, a0, 2));
+XL_BLOCK(800EA4C8) // NCCT of the record colour on the first three normals, NCCS on the fourth; the code byte; the game state
+  LWC2(800EA4C8, RGBC, 4, s3);
+  LHU(800EA4CC, v0, -14, s0);
+  LHU(800EA4D0, v1, -10, s0);
+  LHU(800EA4D4, a0, -6, s0);
+  SLL(800EA4D8, v0, v0, 3);
+  ADDU(800EA4DC, v0, v0, s5);
+  SLL(800EA4E0, v1, v1, 3);
+  ADDU(800EA4E4, v1, v1, s5);
+  SLL(800EA4E8, a0, a0, 3);
+  ADDU(800EA4EC, a0, a0, s5);
+  LWC2(800EA4F0, VXY0, 0, v0);
+  LWC2(800EA4F4, VZ0, 4, v0);
+  LWC2(800EA4F8, VXY1, 0, v1);
+  LWC2(800EA4FC, VZ1, 4, v1);
+  LWC2(800EA500, VXY2, 0, a0);
+  LWC2(800EA504, VZ2, 4, a0);
+  NOP(800EA508);
+  COP2(800EA50C, NCCT, 0x118043F);
+  LHU(800EA510, a1, -2, s0);
+  NOP(800EA514);
+  SWC2(800EA518, RGB0, 4, t1);
+  SWC2(800EA51C, RGB1, 12, t1);
+  SWC2(800EA520, RGB2, 20, t1);
+  SLL(800EA524, a1, a1, 3);
+  ADDU(800EA528, a1, a1, s5);
+  LWC2(800EA52C, VXY0, 0, a1);
+  LWC2(800EA530, VZ0, 4, a1);
+  NOP(800EA534);
+  COP2(800EA538, NCCS, 0x108041B);
+  LBU(800EA53C, v1, -19, s0);
+  NOP(800EA540);
+  NOP(800EA544);
+  NOP(800EA548);
+  SWC2(800EA54C, RGB2, 28, t1);
+  SB(800EA550, v1, 7, t1);
+  LUI(800EA554, v0, 0x8014);
+  LH(800EA558, v0, -0x45B6, v0);
+  LI(800EA55C, v1, 12);
+  LW(800EA560, a0, 56, sp);
+  NOP(800EA564);
+  BNE(800EA568, v0, v1, 800EA590, NOP(800EA56C));
+XL_BLOCK(800EA570) // game state 12: objects 6..13 stay opaque
+  LUI(800EA570, v0, 0x8014);
+  LW(800EA574, v0, -0x45D8, v0);
+  NOP(800EA578);
+  SLTI(800EA57C, v1, v0, 6);
+  BNE(800EA580, v1, zero, 800EA590, SLTI(800EA584, v1, v0, 14));
+XL_BLOCK(800EA588)
+  BNE(800EA588, v1, zero, 800EA5A8, NOP(800EA58C));
+XL_BLOCK(800EA590) // near: the translucent code
+  LI(800EA590, v1, 0x3A);
+  SLT(800EA594, v0, t0, a0);
+  NOP(800EA598);
+  BEQ(800EA59C, v0, zero, 800EA5A8, NOP(800EA5A0));
+XL_BLOCK(800EA5A4)
+  SB(800EA5A4, v1, 7, t1);
+XL_BLOCK(800EA5A8) // nearer than the subdivision depth?
+  LW(800EA5A8, v0, 48, sp);
+  NOP(800EA5AC);
+  SLT(800EA5B0, v0, t0, v0);
+  BEQ(800EA5B4, v0, zero, 800EA644, NOP(800EA5B8));
+XL_BLOCK(800EA5BC) // the subdivision call: vertices, colour words, packet, entry, scratch
+  LW(800EA5BC, t2, 52, sp);
+  LI(800EA5C0, v0, 1);
+  SW(800EA5C4, v0, 0, s4);
+  LHU(800EA5C8, a0, -12, s0);
+  LHU(800EA5CC, a1, -8, s0);
+  LHU(800EA5D0, a2, -4, s0);
+  LHU(800EA5D4, a3, 0, s0);
+  ADDIU(800EA5D8, v0, t1, 4);
+  SW(800EA5DC, v0, 16, sp);
+  ADDIU(800EA5E0, v0, t1, 12);
+  SW(800EA5E4, v0, 20, sp);
+  ADDIU(800EA5E8, v0, t1, 20);
+  SW(800EA5EC, v0, 24, sp);
+  ADDIU(800EA5F0, v0, t1, 28);
+  SW(800EA5F4, v0, 28, sp);
+  SW(800EA5F8, t1, 32, sp);
+  LW(800EA5FC, v0, 712, gp);
+  LW(800EA600, v1, 4, fp);
+  SW(800EA604, s4, 40, sp);
+  SRAV(800EA608, v0, t0, v0);
+  SLL(800EA60C, v0, v0, 2);
+  ADDU(800EA610, v1, v1, v0);
+  SLL(800EA614, a0, a0, 3);
+  ADDU(800EA618, a0, a0, s1);
+  SLL(800EA61C, a1, a1, 3);
+  ADDU(800EA620, a1, a1, s1);
+  SLL(800EA624, a2, a2, 3);
+  ADDU(800EA628, a2, a2, s1);
+  SLL(800EA62C, a3, a3, 3);
+  ADDU(800EA630, a3, a3, s1);
+  JAL(800EA634, 8010D71C, SW(800EA638, v1, 36, sp));
+XL_BLOCK(800EA63C)
+  B(800EA63C, 800EA684, MOVE(800EA640, t1, v0));
+XL_BLOCK(800EA644) // the link: the tag takes the entry's list, the entry the packet
+  LUI(800EA644, v0, 0x8014);
+  LW(800EA648, v0, -0x457C, v0);
+  LW(800EA64C, v1, 4, fp);
+  LUI(800EA650, a0, 0x00FF);
+  SRAV(800EA654, v0, t0, v0);
+  SLL(800EA658, v0, v0, 2);
+  ADDU(800EA65C, v0, v1, v0);
+  LW(800EA660, v1, 0, v0);
+  ORI(800EA664, a0, a0, 0xFFFF);
+  AND(800EA668, v1, v1, a0);
+  LUI(800EA66C, a1, 0x0800);
+  OR(800EA670, v1, v1, a1);
+  SW(800EA674, v1, 0, t1);
+  AND(800EA678, a1, t1, a0);
+  ADDIU(800EA67C, t1, t1, 36);
+  SW(800EA680, a1, 0, v0);
+XL_BLOCK(800EA684) // loop tail: the count is read again
+  LW(800EA684, v0, 120, sp);
+  ADDIU(800EA688, s2, s2, 1);
+  ADDIU(800EA68C, s0, s0, 24);
+  ADDIU(800EA690, s3, s3, 24);
+  SLT(800EA694, v0, s2, v0);
+  BNE(800EA698, v0, zero, 800EA2C8, NOP(800EA69C));
+XL_BLOCK(800EA6A0) // exit
+  LW(800EA6A0, ra, 100, sp);
+  LW(800EA6A4, fp, 96, sp);
+  LW(800EA6A8, s7, 92, sp);
+  LW(800EA6AC, s6, 88, sp);
+  LW(800EA6B0, s5, 84, sp);
+  LW(800EA6B4, s4, 80, sp);
+  LW(800EA6B8, s3, 76, sp);
+  LW(800EA6BC, s2, 72, sp);
+  LW(800EA6C0, s1, 68, sp);
+  LW(800EA6C4, s0, 64, sp);
+  MOVE(800EA6C8, v0, t1);
+  JR(800EA6CC, ra, ADDIU(800EA6D0, sp, sp, 104));
+XL_END

@@ -1,0 +1,486 @@
+// Row 3: lit gouraud textured triangles, a normal per vertex lit in one NCCT and
+// three texture words. Two copies of the record loop: the standard one for object
+// 0 subdivides at level 2, the other at level 1 and turns near triangles
+// semi-transparent.
+#include "translated/game/lit_renderers/guest_game_lit_renderers.h"
+#include "translated/kit/xl_kit.h"
+
+XL_GAME_FN(800E8E78, 38, (800E8F10, 4), (800E8F20, 1), (800E8F24, 25), (800E8F88, 9), (800E8FAC, 2), (800E8FB4, 1),
+           (800E8FB8, 5), (800E8FCC, 2), (800E8FD4, 2), (800E8FDC, 1), (800E8FE0, 1), (800E8FE4, 3), (800E8FF0, 2),
+           (800E8FF8, 6), (800E9010, 2), (800E9018, 1), (800E901C, 5), (800E9030, 2), (800E9038, 2), (800E9040, 1),
+           (800E9044, 1), (800E9048, 3), (800E9054, 2), (800E905C, 6), (800E9074, 2), (800E907C, 2), (800E9084, 1),
+           (800E9088, 38), (800E9120, 31), (800E919C, 2), (800E91A4, 16), (800E91E4, 6), (800E91FC, 2), (800E9204, 4),
+           (800E9214, 1), (800E9218, 25), (800E927C, 9), (800E92A0, 2), (800E92A8, 1), (800E92AC, 5), (800E92C0, 2),
+           (800E92C8, 2), (800E92D0, 1), (800E92D4, 1), (800E92D8, 3), (800E92E4, 2), (800E92EC, 6), (800E9304, 2),
+           (800E930C, 1), (800E9310, 5), (800E9324, 2), (800E932C, 2), (800E9334, 1), (800E9338, 1), (800E933C, 3),
+           (800E9348, 2), (800E9350, 6), (800E9368, 2), (800E9370, 2), (800E9378, 1), (800E937C, 38), (800E9414, 6),
+           (800E942C, 2), (800E9434, 5), (800E9448, 1), (800E944C, 5), (800E9460, 31), (800E94DC, 2), (800E94E4, 16),
+           (800E9524, 6), (800E953C, 13))
+XL_BLOCK(800E8E78) // the frame, the preset colour, the limits, the screen size, the thresholds; the loop by object
+  ADDIU(800E8E78, sp, sp, -96);
+  MOVE(800E8E7C, v1, a0);
+  SW(800E8E80, s2, 64, sp);
+  MOVE(800E8E84, s2, a1);
+  SW(800E8E88, s6, 80, sp);
+  MOVE(800E8E8C, s6, a2);
+  SW(800E8E90, s5, 76, sp);
+  LUI(800E8E94, s5, 0x1F80);
+  SW(800E8E98, s7, 84, sp);
+  LW(800E8E9C, s7, 120, sp);
+  SW(800E8EA0, ra, 92, sp);
+  SW(800E8EA4, fp, 88, sp);
+  SW(800E8EA8, s4, 72, sp);
+  SW(800E8EAC, s3, 68, sp);
+  SW(800E8EB0, s1, 60, sp);
+  SW(800E8EB4, s0, 56, sp);
+  LUI(800E8EB8, v0, 0x3480);
+  ORI(800E8EBC, v0, v0, 0x8080);
+  MTC2(800E8EC0, v0, RGBC);
+  LUI(800E8EC4, v0, 0x8014);
+  LW(800E8EC8, s4, -0x47A0, v0);
+  LUI(800E8ECC, v0, 0x8014);
+  LW(800E8ED0, s3, -0x4770, v0);
+  LUI(800E8ED4, v0, 0x8014);
+  LW(800E8ED8, fp, -0x45E8, v0);
+  LI(800E8EDC, v0, 320);
+  SW(800E8EE0, v0, 4, s5);
+  LI(800E8EE4, v0, 240);
+  SW(800E8EE8, v0, 8, s5);
+  LUI(800E8EEC, v0, 0x8014);
+  LW(800E8EF0, v0, -0x45EC, v0);
+  LUI(800E8EF4, a0, 0x8014);
+  LW(800E8EF8, a0, -0x4594, a0);
+  LUI(800E8EFC, a1, 0x8014);
+  LW(800E8F00, a1, -0x45D8, a1);
+  SW(800E8F04, v0, 48, sp);
+  BNE(800E8F08, a1, zero, 800E9204, SW(800E8F0C, a0, 52, sp));
+XL_BLOCK(800E8F10) // standard loop: the count
+  LW(800E8F10, v0, 112, sp);
+  MOVE(800E8F14, s1, zero);
+  BLEZ(800E8F18, v0, 800E953C, NOP(800E8F1C));
+XL_BLOCK(800E8F20)
+  ADDIU(800E8F20, s0, v1, 26);
+XL_BLOCK(800E8F24) // loop head: RTPT of the three vertices, NCLIP
+  LHU(800E8F24, v0, -8, s0);
+  LHU(800E8F28, v1, -4, s0);
+  LHU(800E8F2C, a0, 0, s0);
+  SLL(800E8F30, v0, v0, 3);
+  ADDU(800E8F34, v0, v0, s2);
+  SLL(800E8F38, v1, v1, 3);
+  ADDU(800E8F3C, v1, v1, s2);
+  SLL(800E8F40, a0, a0, 3);
+  ADDU(800E8F44, a0, a0, s2);
+  LWC2(800E8F48, VXY0, 0, v0);
+  LWC2(800E8F4C, VZ0, 4, v0);
+  LWC2(800E8F50, VXY1, 0, v1);
+  LWC2(800E8F54, VZ1, 4, v1);
+  LWC2(800E8F58, VXY2, 0, a0);
+  LWC2(800E8F5C, VZ2, 4, a0);
+  NOP(800E8F60);
+  COP2(800E8F64, RTPT, 0x280030);
+  NOP(800E8F68);
+  NOP(800E8F6C);
+  COP2(800E8F70, NCLIP, 0x1400006);
+  NOP(800E8F74);
+  MFC2(800E8F78, v0, MAC0);
+  NOP(800E8F7C);
+  BLEZ(800E8F80, v0, 800E91E4, NOP(800E8F84));
+XL_BLOCK(800E8F88) // the screen points into the packet; the window on X
+  SWC2(800E8F88, SXY0, 8, a3);
+  SWC2(800E8F8C, SXY1, 20, a3);
+  SWC2(800E8F90, SXY2, 32, a3);
+  LH(800E8F94, v0, 8, a3);
+  LH(800E8F98, v1, 20, a3);
+  MOVE(800E8F9C, a1, v0);
+  SLT(800E8FA0, t0, v1, v0);
+  BEQ(800E8FA4, t0, zero, 800E8FB4, MOVE(800E8FA8, a0, v0));
+XL_BLOCK(800E8FAC)
+  B(800E8FAC, 800E8FB8, MOVE(800E8FB0, a0, v1));
+XL_BLOCK(800E8FB4)
+  MOVE(800E8FB4, a1, v1);
+XL_BLOCK(800E8FB8)
+  LH(800E8FB8, a2, 32, a3);
+  NOP(800E8FBC);
+  SLT(800E8FC0, t0, a1, a2);
+  BEQ(800E8FC4, t0, zero, 800E8FD4, SLT(800E8FC8, t1, a2, a0));
+XL_BLOCK(800E8FCC)
+  B(800E8FCC, 800E8FE0, MOVE(800E8FD0, a1, a2));
+XL_BLOCK(800E8FD4)
+  BEQ(800E8FD4, t1, zero, 800E8FE0, SUBU(800E8FD8, t2, zero, s4));
+XL_BLOCK(800E8FDC)
+  MOVE(800E8FDC, a0, a2);
+XL_BLOCK(800E8FE0)
+  SUBU(800E8FE0, t2, zero, s4);
+XL_BLOCK(800E8FE4)
+  SLT(800E8FE4, t0, a1, t2);
+  BNE(800E8FE8, t0, zero, 800E91E4, SLT(800E8FEC, t1, s4, a0));
+XL_BLOCK(800E8FF0)
+  BNE(800E8FF0, t1, zero, 800E91E4, NOP(800E8FF4));
+XL_BLOCK(800E8FF8) // the same on Y
+  LH(800E8FF8, v0, 10, a3);
+  LH(800E8FFC, v1, 22, a3);
+  MOVE(800E9000, a1, v0);
+  SLT(800E9004, t0, v1, v0);
+  BEQ(800E9008, t0, zero, 800E9018, MOVE(800E900C, a0, v0));
+XL_BLOCK(800E9010)
+  B(800E9010, 800E901C, MOVE(800E9014, a0, v1));
+XL_BLOCK(800E9018)
+  MOVE(800E9018, a1, v1);
+XL_BLOCK(800E901C)
+  LH(800E901C, a2, 34, a3);
+  NOP(800E9020);
+  SLT(800E9024, t0, a1, a2);
+  BEQ(800E9028, t0, zero, 800E9038, SLT(800E902C, t1, a2, a0));
+XL_BLOCK(800E9030)
+  B(800E9030, 800E9044, MOVE(800E9034, a1, a2));
+XL_BLOCK(800E9038)
+  BEQ(800E9038, t1, zero, 800E9044, SUBU(800E903C, t2, zero, s3));
+XL_BLOCK(800E9040)
+  MOVE(800E9040, a0, a2);
+XL_BLOCK(800E9044)
+  SUBU(800E9044, t2, zero, s3);
+XL_BLOCK(800E9048)
+  SLT(800E9048, t0, a1, t2);
+  BNE(800E904C, t0, zero, 800E91E4, SLT(800E9050, t1, s3, a0));
+XL_BLOCK(800E9054)
+  BNE(800E9054, t1, zero, 800E91E4, NOP(800E9058));
+XL_BLOCK(800E905C) // the farthest of SZ1-SZ3
+  MFC2(800E905C, t0, SZ1);
+  MFC2(800E9060, v0, SZ2);
+  MFC2(800E9064, v1, SZ3);
+  SLT(800E9068, t1, t0, v0);
+  BEQ(800E906C, t1, zero, 800E907C, SLT(800E9070, t2, t0, v1));
+XL_BLOCK(800E9074)
+  MOVE(800E9074, t0, v0);
+  SLT(800E9078, t2, t0, v1);
+XL_BLOCK(800E907C)
+  BEQ(800E907C, t2, zero, 800E9088, NOP(800E9080));
+XL_BLOCK(800E9084)
+  MOVE(800E9084, t0, v1);
+XL_BLOCK(800E9088) // the texture words, the depth, NCCT of the normals, the record code; near?
+  LW(800E9088, v0, -22, s0);
+  LW(800E908C, v1, -18, s0);
+  SW(800E9090, v0, 12, a3);
+  SW(800E9094, v1, 24, a3);
+  SRA(800E9098, t0, t0, 2);
+  LW(800E909C, v0, -14, s0);
+  LHU(800E90A0, v1, -10, s0);
+  SW(800E90A4, v0, 36, a3);
+  LHU(800E90A8, a0, -6, s0);
+  LHU(800E90AC, a1, -2, s0);
+  SLL(800E90B0, v1, v1, 3);
+  ADDU(800E90B4, v1, v1, s6);
+  SLL(800E90B8, a0, a0, 3);
+  ADDU(800E90BC, a0, a0, s6);
+  SLL(800E90C0, a1, a1, 3);
+  ADDU(800E90C4, a1, a1, s6);
+  LWC2(800E90C8, VXY0, 0, v1);
+  LWC2(800E90CC, VZ0, 4, v1);
+  LWC2(800E90D0, VXY1, 0, a0);
+  LWC2(800E90D4, VZ1, 4, a0);
+  LWC2(800E90D8, VXY2, 0, a1);
+  LWC2(800E90DC, VZ2, 4, a1);
+  NOP(800E90E0);
+  COP2(800E90E4, NCCT, 0x118043F);
+  LBU(800E90E8, v1, -23, s0);
+  NOP(800E90EC);
+  NOP(800E90F0);
+  NOP(800E90F4);
+  NOP(800E90F8);
+  SWC2(800E90FC, RGB0, 4, a3);
+  SWC2(800E9100, RGB1, 16, a3);
+  SWC2(800E9104, RGB2, 28, a3);
+  SB(800E9108, v1, 7, a3);
+  LW(800E910C, v0, 48, sp);
+  NOP(800E9110);
+  SLT(800E9114, v0, t0, v0);
+  BEQ(800E9118, v0, zero, 800E91A4, NOP(800E911C));
+XL_BLOCK(800E9120) // the subdivision call: vertices, texture and colour words, packet, entry, scratch
+  LI(800E9120, v0, 2);
+  SW(800E9124, v0, 0, s5);
+  LHU(800E9128, a0, -8, s0);
+  LHU(800E912C, a1, -4, s0);
+  LHU(800E9130, a2, 0, s0);
+  ADDIU(800E9134, v0, a3, 24);
+  SW(800E9138, v0, 16, sp);
+  ADDIU(800E913C, v0, a3, 36);
+  SW(800E9140, v0, 20, sp);
+  ADDIU(800E9144, v0, a3, 4);
+  SW(800E9148, v0, 24, sp);
+  ADDIU(800E914C, v0, a3, 16);
+  SW(800E9150, v0, 28, sp);
+  ADDIU(800E9154, v0, a3, 28);
+  SW(800E9158, v0, 32, sp);
+  SW(800E915C, a3, 36, sp);
+  LW(800E9160, v1, 4, s7);
+  LW(800E9164, v0, 712, gp);
+  ADDIU(800E9168, a3, a3, 12);
+  SW(800E916C, s5, 44, sp);
+  SLL(800E9170, a0, a0, 3);
+  ADDU(800E9174, a0, a0, s2);
+  SLL(800E9178, a1, a1, 3);
+  ADDU(800E917C, a1, a1, s2);
+  SLL(800E9180, a2, a2, 3);
+  ADDU(800E9184, a2, a2, s2);
+  SRAV(800E9188, v0, t0, v0);
+  SLL(800E918C, v0, v0, 2);
+  ADDU(800E9190, v0, v1, v0);
+  JAL(800E9194, 8010D0EC, SW(800E9198, v0, 40, sp));
+XL_BLOCK(800E919C)
+  B(800E919C, 800E91E4, MOVE(800E91A0, a3, v0));
+XL_BLOCK(800E91A4) // the link: the tag takes the entry's list, the entry the packet
+  LUI(800E91A4, v0, 0x8014);
+  LW(800E91A8, v0, -0x457C, v0);
+  LW(800E91AC, v1, 4, s7);
+  LUI(800E91B0, a0, 0x00FF);
+  SRAV(800E91B4, v0, t0, v0);
+  SLL(800E91B8, v0, v0, 2);
+  ADDU(800E91BC, v0, v1, v0);
+  LW(800E91C0, v1, 0, v0);
+  ORI(800E91C4, a0, a0, 0xFFFF);
+  AND(800E91C8, v1, v1, a0);
+  LUI(800E91CC, a1, 0x0900);
+  OR(800E91D0, v1, v1, a1);
+  SW(800E91D4, v1, 0, a3);
+  AND(800E91D8, a1, a3, a0);
+  ADDIU(800E91DC, a3, a3, 40);
+  SW(800E91E0, a1, 0, v0);
+XL_BLOCK(800E91E4) // loop tail: the count is read again
+  LW(800E91E4, v0, 112, sp);
+  ADDIU(800E91E8, s1, s1, 1);
+  ADDIU(800E91EC, s0, s0, 28);
+  SLT(800E91F0, v0, s1, v0);
+  BNE(800E91F4, v0, zero, 800E8F24, NOP(800E91F8));
+XL_BLOCK(800E91FC)
+  J(800E91FC, 800E953C, NOP(800E9200));
+XL_BLOCK(800E9204) // translucent loop: the count
+  LW(800E9204, v0, 112, sp);
+  MOVE(800E9208, s1, zero);
+  BLEZ(800E920C, v0, 800E953C, NOP(800E9210));
+XL_BLOCK(800E9214)
+  ADDIU(800E9214, s0, v1, 26);
+XL_BLOCK(800E9218) // loop head: RTPT of the three vertices, NCLIP
+  LHU(800E9218, v0, -8, s0);
+  LHU(800E921C, v1, -4, s0);
+  LHU(800E9220, a0, 0, s0);
+  SLL(800E9224, v0, v0, 3);
+  ADDU(800E9228, v0, v0, s2);
+  SLL(800E922C, v1, v1, 3);
+  ADDU(800E9230, v1, v1, s2);
+  SLL(800E9234, a0, a0, 3);
+  ADDU(800E9238, a0, a0, s2);
+  LWC2(800E923C, VXY0, 0, v0);
+  LWC2(800E9240, VZ0, 4, v0);
+  LWC2(800E9244, VXY1, 0, v1);
+  LWC2(800E9248, VZ1, 4, v1);
+  LWC2(800E924C, VXY2, 0, a0);
+  LWC2(800E9250, VZ2, 4, a0);
+  NOP(800E9254);
+  COP2(800E9258, RTPT, 0x280030);
+  NOP(800E925C);
+  NOP(800E9260);
+  COP2(800E9264, NCLIP, 0x1400006);
+  NOP(800E9268);
+  MFC2(800E926C, v0, MAC0);
+  NOP(800E9270);
+  BLEZ(800E9274, v0, 800E9524, NOP(800E9278));
+XL_BLOCK(800E927C) // the screen points into the packet; the window on X
+  SWC2(800E927C, SXY0, 8, a3);
+  SWC2(800E9280, SXY1, 20, a3);
+  SWC2(800E9284, SXY2, 32, a3);
+  LH(800E9288, v0, 8, a3);
+  LH(800E928C, v1, 20, a3);
+  MOVE(800E9290, a1, v0);
+  SLT(800E9294, t0, v1, v0);
+  BEQ(800E9298, t0, zero, 800E92A8, MOVE(800E929C, a0, v0));
+XL_BLOCK(800E92A0)
+  B(800E92A0, 800E92AC, MOVE(800E92A4, a0, v1));
+XL_BLOCK(800E92A8)
+  MOVE(800E92A8, a1, v1);
+XL_BLOCK(800E92AC)
+  LH(800E92AC, a2, 32, a3);
+  NOP(800E92B0);
+  SLT(800E92B4, t0, a1, a2);
+  BEQ(800E92B8, t0, zero, 800E92C8, SLT(800E92BC, t1, a2, a0));
+XL_BLOCK(800E92C0)
+  B(800E92C0, 800E92D4, MOVE(800E92C4, a1, a2));
+XL_BLOCK(800E92C8)
+  BEQ(800E92C8, t1, zero, 800E92D4, SUBU(800E92CC, t2, zero, s4));
+XL_BLOCK(800E92D0)
+  MOVE(800E92D0, a0, a2);
+XL_BLOCK(800E92D4)
+  SUBU(800E92D4, t2, zero, s4);
+XL_BLOCK(800E92D8)
+  SLT(800E92D8, t0, a1, t2);
+  BNE(800E92DC, t0, zero, 800E9524, SLT(800E92E0, t1, s4, a0));
+XL_BLOCK(800E92E4)
+  BNE(800E92E4, t1, zero, 800E9524, NOP(800E92E8));
+XL_BLOCK(800E92EC) // the same on Y
+  LH(800E92EC, v0, 10, a3);
+  LH(800E92F0, v1, 22, a3);
+  MOVE(800E92F4, a1, v0);
+  SLT(800E92F8, t0, v1, v0);
+  BEQ(800E92FC, t0, zero, 800E930C, MOVE(800E9300, a0, v0));
+XL_BLOCK(800E9304)
+  B(800E9304, 800E9310, MOVE(800E9308, a0, v1));
+XL_BLOCK(800E930C)
+  MOVE(800E930C, a1, v1);
+XL_BLOCK(800E9310)
+  LH(800E9310, a2, 34, a3);
+  NOP(800E9314);
+  SLT(800E9318, t0, a1, a2);
+  BEQ(800E931C, t0, zero, 800E932C, SLT(800E9320, t1, a2, a0));
+XL_BLOCK(800E9324)
+  B(800E9324, 800E9338, MOVE(800E9328, a1, a2));
+XL_BLOCK(800E932C)
+  BEQ(800E932C, t1, zero, 800E9338, SUBU(800E9330, t2, zero, s3));
+XL_BLOCK(800E9334)
+  MOVE(800E9334, a0, a2);
+XL_BLOCK(800E9338)
+  SUBU(800E9338, t2, zero, s3);
+XL_BLOCK(800E933C)
+  SLT(800E933C, t0, a1, t2);
+  BNE(800E9340, t0, zero, 800E9524, SLT(800E9344, t1, s3, a0));
+XL_BLOCK(800E9348)
+  BNE(800E9348, t1, zero, 800E9524, NOP(800E934C));
+XL_BLOCK(800E9350) // the farthest of SZ1-SZ3
+  MFC2(800E9350, t0, SZ1);
+  MFC2(800E9354, v0, SZ2);
+  MFC2(800E9358, v1, SZ3);
+  SLT(800E935C, t1, t0, v0);
+  BEQ(800E9360, t1, zero, 800E9370, SLT(800E9364, t2, t0, v1));
+XL_BLOCK(800E9368)
+  MOVE(800E9368, t0, v0);
+  SLT(800E936C, t2, t0, v1);
+XL_BLOCK(800E9370)
+  BEQ(800E9370, t2, zero, 800E937C, NOP(800E9374));
+XL_BLOCK(800E9378)
+  MOVE(800E9378, t0, v1);
+XL_BLOCK(800E937C) // the texture words, the depth, NCCT of the normals, the record code; the game state
+  LW(800E937C, v0, -22, s0);
+  LW(800E9380, v1, -18, s0);
+  SW(800E9384, v0, 12, a3);
+  SW(800E9388, v1, 24, a3);
+  SRA(800E938C, t0, t0, 2);
+  LW(800E9390, v0, -14, s0);
+  LHU(800E9394, v1, -10, s0);
+  SW(800E9398, v0, 36, a3);
+  LHU(800E939C, a0, -6, s0);
+  LHU(800E93A0, a1, -2, s0);
+  SLL(800E93A4, v1, v1, 3);
+  ADDU(800E93A8, v1, v1, s6);
+  SLL(800E93AC, a0, a0, 3);
+  ADDU(800E93B0, a0, a0, s6);
+  SLL(800E93B4, a1, a1, 3);
+  ADDU(800E93B8, a1, a1, s6);
+  LWC2(800E93BC, VXY0, 0, v1);
+  LWC2(800E93C0, VZ0, 4, v1);
+  LWC2(800E93C4, VXY1, 0, a0);
+  LWC2(800E93C8, VZ1, 4, a0);
+  LWC2(800E93CC, VXY2, 0, a1);
+  LWC2(800E93D0, VZ2, 4, a1);
+  NOP(800E93D4);
+  COP2(800E93D8, NCCT, 0x118043F);
+  LBU(800E93DC, v1, -23, s0);
+  NOP(800E93E0);
+  NOP(800E93E4);
+  NOP(800E93E8);
+  NOP(800E93EC);
+  SWC2(800E93F0, RGB0, 4, a3);
+  SWC2(800E93F4, RGB1, 16, a3);
+  SWC2(800E93F8, RGB2, 28, a3);
+  SB(800E93FC, v1, 7, a3);
+  LUI(800E9400, v0, 0x8014);
+  LH(800E9404, v0, -0x45B6, v0);
+  LI(800E9408, v1, 12);
+  BNE(800E940C, v0, v1, 800E9434, LW(800E9410, a0, 52, sp));
+XL_BLOCK(800E9414) // game state 12: objects 6..13 stay opaque
+  LUI(800E9414, v0, 0x8014);
+  LW(800E9418, v0, -0x45D8, v0);
+  NOP(800E941C);
+  SLTI(800E9420, v1, v0, 6);
+  BNE(800E9424, v1, zero, 800E9434, SLTI(800E9428, v1, v0, 14));
+XL_BLOCK(800E942C)
+  BNE(800E942C, v1, zero, 800E944C, NOP(800E9430));
+XL_BLOCK(800E9434) // near: the translucent code
+  LI(800E9434, v1, 0x36);
+  SLT(800E9438, v0, t0, a0);
+  NOP(800E943C);
+  BEQ(800E9440, v0, zero, 800E944C, NOP(800E9444));
+XL_BLOCK(800E9448)
+  SB(800E9448, v1, 7, a3);
+XL_BLOCK(800E944C) // nearer than the subdivision depth?
+  LW(800E944C, v0, 48, sp);
+  NOP(800E9450);
+  SLT(800E9454, v0, t0, v0);
+  BEQ(800E9458, v0, zero, 800E94E4, NOP(800E945C));
+XL_BLOCK(800E9460) // the subdivision call: vertices, texture and colour words, packet, entry, scratch
+  LI(800E9460, v0, 1);
+  SW(800E9464, v0, 0, s5);
+  LHU(800E9468, a0, -8, s0);
+  LHU(800E946C, a1, -4, s0);
+  LHU(800E9470, a2, 0, s0);
+  ADDIU(800E9474, v0, a3, 24);
+  SW(800E9478, v0, 16, sp);
+  ADDIU(800E947C, v0, a3, 36);
+  SW(800E9480, v0, 20, sp);
+  ADDIU(800E9484, v0, a3, 4);
+  SW(800E9488, v0, 24, sp);
+  ADDIU(800E948C, v0, a3, 16);
+  SW(800E9490, v0, 28, sp);
+  ADDIU(800E9494, v0, a3, 28);
+  SW(800E9498, v0, 32, sp);
+  SW(800E949C, a3, 36, sp);
+  LW(800E94A0, v1, 4, s7);
+  LW(800E94A4, v0, 712, gp);
+  ADDIU(800E94A8, a3, a3, 12);
+  SW(800E94AC, s5, 44, sp);
+  SLL(800E94B0, a0, a0, 3);
+  ADDU(800E94B4, a0, a0, s2);
+  SLL(800E94B8, a1, a1, 3);
+  ADDU(800E94BC, a1, a1, s2);
+  SLL(800E94C0, a2, a2, 3);
+  ADDU(800E94C4, a2, a2, s2);
+  SRAV(800E94C8, v0, t0, v0);
+  SLL(800E94CC, v0, v0, 2);
+  ADDU(800E94D0, v0, v1, v0);
+  JAL(800E94D4, 8010D0EC, SW(800E94D8, v0, 40, sp));
+XL_BLOCK(800E94DC)
+  B(800E94DC, 800E9524, MOVE(800E94E0, a3, v0));
+XL_BLOCK(800E94E4) // the link: the tag takes the entry's list, the entry the packet
+  LUI(800E94E4, v0, 0x8014);
+  LW(800E94E8, v0, -0x457C, v0);
+  LW(800E94EC, v1, 4, s7);
+  LUI(800E94F0, a0, 0x00FF);
+  SRAV(800E94F4, v0, t0, v0);
+  SLL(800E94F8, v0, v0, 2);
+  ADDU(800E94FC, v0, v1, v0);
+  LW(800E9500, v1, 0, v0);
+  ORI(800E9504, a0, a0, 0xFFFF);
+  AND(800E9508, v1, v1, a0);
+  LUI(800E950C, a1, 0x0900);
+  OR(800E9510, v1, v1, a1);
+  SW(800E9514, v1, 0, a3);
+  AND(800E9518, a1, a3, a0);
+  ADDIU(800E951C, a3, a3, 40);
+  SW(800E9520, a1, 0, v0);
+XL_BLOCK(800E9524) // loop tail: the count is read again
+  LW(800E9524, v0, 112, sp);
+  ADDIU(800E9528, s1, s1, 1);
+  ADDIU(800E952C, s0, s0, 28);
+  SLT(800E9530, v0, s1, v0);
+  BNE(800E9534, v0, zero, 800E9218, NOP(800E9538));
+XL_BLOCK(800E953C) // exit
+  LW(800E953C, ra, 92, sp);
+  LW(800E9540, fp, 88, sp);
+  LW(800E9544, s7, 84, sp);
+  LW(800E9548, s6, 80, sp);
+  LW(800E954C, s5, 76, sp);
+  LW(800E9550, s4, 72, sp);
+  LW(800E9554, s3, 68, sp);
+  LW(800E9558, s2, 64, sp);
+  LW(800E955C, s1, 60, sp);
+  LW(800E9560, s0, 56, sp);
+  MOVE(800E9564, v0, a3);
+  JR(800E9568, ra, ADDIU(800E956C, sp, sp, 96));
+XL_END

@@ -1,0 +1,291 @@
+// The player parameter set-up: the table loaded as scratch, each active
+// player's parameter block built from its rows, then the cross-player step.
+#include "translated/game/loading/guest_game_loading.h"
+#include "translated/kit/xl_kit.h"
+
+// a0: destination of the player parameter table.
+XL_GAME_FN(800F813C, 1)
+XL_BLOCK(800F813C)
+  MOVE(800F813C, a2, a0);
+  XL_FALLS_INTO(800F8140);
+XL_END
+
+// a2: destination of data archive row 2, the player parameter table. Its
+// byte size.
+XL_GAME_FN(800F8140, 11, (800F816C, 2), (800F8174, 2), (800F817C, 2), (800F8184, 2), (800F818C, 5))
+XL_BLOCK(800F8140)
+  ADDIU(800F8140, sp, sp, -24);
+  SW(800F8144, s0, 16, sp);
+  LUI(800F8148, s0, 0x8013);
+  ADDIU(800F814C, s0, s0, 0x1934); // guest_data_archive_rows + 8 * 2
+  LUI(800F8150, v0, 0x8018);
+  LW(800F8154, v0, 0x487C, v0);
+  LHU(800F8158, a0, 0, s0);
+  LHU(800F815C, a1, 2, s0);
+  SW(800F8160, ra, 20, sp);
+  JAL(800F8164, 800F70AC, ADDU(800F8168, a0, v0, a0));
+XL_BLOCK(800F816C)
+  JAL(800F816C, 800F70C4, LI(800F8170, a0, 10));
+XL_BLOCK(800F8174)
+  BEQ(800F8174, v0, zero, 800F818C, NOP(800F8178));
+XL_BLOCK(800F817C)
+  JAL(800F817C, 801060EC, LI(800F8180, a0, 1));
+XL_BLOCK(800F8184)
+  J(800F8184, 800F816C, NOP(800F8188));
+XL_BLOCK(800F818C)
+  LW(800F818C, v0, 4, s0);
+  LW(800F8190, ra, 20, sp);
+  LW(800F8194, s0, 16, sp);
+  JR(800F8198, ra, ADDIU(800F819C, sp, sp, 24));
+XL_END
+
+// Builds each active player's parameter block from its base row and the
+// first modifier row its key names, then the cross-player halving and
+// doubling of value 3 with the clamp at 8192. The table's byte size.
+XL_GAME_FN(800F81A0, 15, (800F81DC, 5), (800F81F0, 1), (800F81F4, 4), (800F8204, 4), (800F8214, 5),
+           (800F8228, 7), (800F8244, 11), (800F8270, 4), (800F8280, 2), (800F8288, 3), (800F8294, 2),
+           (800F829C, 3), (800F82A8, 5), (800F82BC, 4), (800F82CC, 1), (800F82D0, 4), (800F82E0, 1),
+           (800F82E4, 11), (800F8310, 4), (800F8320, 5), (800F8334, 4), (800F8344, 5), (800F8358, 1),
+           (800F835C, 5), (800F8370, 1), (800F8374, 5), (800F8388, 10))
+XL_BLOCK(800F81A0)
+  ADDIU(800F81A0, sp, sp, -48);
+  SW(800F81A4, s0, 16, sp);
+  SW(800F81A8, s1, 20, sp);
+  SW(800F81AC, s2, 24, sp);
+  SW(800F81B0, s3, 28, sp);
+  SW(800F81B4, s4, 32, sp);
+  SW(800F81B8, s5, 36, sp);
+  SW(800F81BC, ra, 40, sp);
+  LW(800F81C0, v0, 0xB4, gp); // guest_load_address, kept: the table is scratch
+  NOP(800F81C4);
+  ADDIU(800F81C8, v0, v0, 3);
+  LI(800F81CC, v1, -4);
+  AND(800F81D0, s0, v0, v1);
+  JAL(800F81D4, 800F813C, MOVE(800F81D8, a0, s0));
+XL_BLOCK(800F81DC)
+  MOVE(800F81DC, s5, v0);
+  LH(800F81E0, v0, 0x290, gp); // guest_player_count
+  MOVE(800F81E4, s1, zero);
+  BLEZ(800F81E8, v0, 800F8388, LUI(800F81EC, s2, 0x8018));
+XL_BLOCK(800F81F0)
+  ADDIU(800F81F0, s2, s2, -0x06A8); // guest_players
+XL_BLOCK(800F81F4)
+  ADDIU(800F81F4, a0, s2, 36);
+  MOVE(800F81F8, a1, zero);
+  JAL(800F81FC, 801282AC, LI(800F8200, a2, 44));
+XL_BLOCK(800F8204)
+  ADDIU(800F8204, a0, s2, 80);
+  MOVE(800F8208, a1, zero);
+  JAL(800F820C, 801282AC, LI(800F8210, a2, 44));
+XL_BLOCK(800F8214)
+  LW(800F8214, v0, 32, s2); // the base row
+  NOP(800F8218);
+  SLTIU(800F821C, v1, v0, 94);
+  BEQ(800F8220, v1, zero, 800F8244, SLL(800F8224, a1, v0, 2));
+XL_BLOCK(800F8228)
+  SLL(800F8228, v1, v0, 5);
+  ADDU(800F822C, a1, a1, v1);
+  SLL(800F8230, v1, v0, 3);
+  ADDU(800F8234, a1, a1, v1);
+  ADDU(800F8238, a1, s0, a1);
+  JAL(800F823C, 800F83FC, ADDIU(800F8240, a0, s2, 36));
+XL_BLOCK(800F8244)
+  LW(800F8244, v0, 20, s2);
+  LW(800F8248, v1, 24, s2);
+  LW(800F824C, a0, 28, s2);
+  SLL(800F8250, v0, v0, 8);
+  SLL(800F8254, v1, v1, 4);
+  OR(800F8258, v0, v0, v1);
+  ANDI(800F825C, a0, a0, 1);
+  OR(800F8260, s3, v0, a0);
+  ADDIU(800F8264, s4, s0, 4136); // row 94, the first modifier row
+  LI(800F8268, a3, 94);
+  LI(800F826C, t0, -2);
+XL_BLOCK(800F8270)
+  LW(800F8270, v0, 0, s4);
+  NOP(800F8274);
+  BEQ(800F8278, v0, t0, 800F82A8, NOP(800F827C));
+XL_BLOCK(800F8280)
+  BEQ(800F8280, v0, s3, 800F829C, ADDIU(800F8284, a3, a3, 1));
+XL_BLOCK(800F8288)
+  SLTI(800F8288, v1, a3, 256);
+  BNE(800F828C, v1, zero, 800F8270, ADDIU(800F8290, s4, s4, 44));
+XL_BLOCK(800F8294)
+  J(800F8294, 800F82A8, NOP(800F8298));
+XL_BLOCK(800F829C)
+  ADDIU(800F829C, a0, s2, 36);
+  JAL(800F82A0, 800F83FC, MOVE(800F82A4, a1, s4));
+XL_BLOCK(800F82A8)
+  LH(800F82A8, v0, 0x290, gp);
+  ADDIU(800F82AC, s1, s1, 1);
+  SLT(800F82B0, v0, s1, v0);
+  BNE(800F82B4, v0, zero, 800F81F4, ADDIU(800F82B8, s2, s2, 2752));
+XL_BLOCK(800F82BC)
+  LH(800F82BC, v0, 0x290, gp);
+  MOVE(800F82C0, s1, zero);
+  BLEZ(800F82C4, v0, 800F8388, LUI(800F82C8, s2, 0x8018));
+XL_BLOCK(800F82CC)
+  ADDIU(800F82CC, s2, s2, -0x06A8);
+XL_BLOCK(800F82D0)
+  LH(800F82D0, v0, 1198, s2); // the target player
+  NOP(800F82D4);
+  BGEZ(800F82D8, v0, 800F82E4, NOP(800F82DC));
+XL_BLOCK(800F82E0)
+  SLTIU(800F82E0, v0, s1, 1); // the default partner: 1 for player 0, else 0
+XL_BLOCK(800F82E4)
+  LI(800F82E4, v1, 2752);
+  MULT(800F82E8, v0, v1);
+  LUI(800F82EC, a0, 0x8018);
+  ADDIU(800F82F0, a0, a0, -0x06A8);
+  MFLO(800F82F4, v1);
+  ADDU(800F82F8, s3, a0, v1);
+  LW(800F82FC, v0, 76, s2);
+  NOP(800F8300);
+  ANDI(800F8304, v0, v0, 0x10);
+  BEQ(800F8308, v0, zero, 800F8320, NOP(800F830C));
+XL_BLOCK(800F8310)
+  LH(800F8310, v0, 46, s3);
+  NOP(800F8314);
+  SRA(800F8318, v0, v0, 1);
+  SH(800F831C, v0, 46, s3);
+XL_BLOCK(800F8320)
+  LW(800F8320, v0, 76, s2);
+  NOP(800F8324);
+  ANDI(800F8328, v0, v0, 0x20);
+  BEQ(800F832C, v0, zero, 800F8344, NOP(800F8330));
+XL_BLOCK(800F8334)
+  LHU(800F8334, v0, 46, s3);
+  NOP(800F8338);
+  SLL(800F833C, v0, v0, 1);
+  SH(800F8340, v0, 46, s3);
+XL_BLOCK(800F8344)
+  LH(800F8344, v0, 46, s2);
+  NOP(800F8348);
+  SLTI(800F834C, v0, v0, 8193);
+  BNE(800F8350, v0, zero, 800F835C, LI(800F8354, v0, 8192));
+XL_BLOCK(800F8358)
+  SH(800F8358, v0, 46, s2);
+XL_BLOCK(800F835C)
+  LH(800F835C, v1, 46, s3);
+  NOP(800F8360);
+  SLTI(800F8364, v1, v1, 8193);
+  BNE(800F8368, v1, zero, 800F8374, NOP(800F836C));
+XL_BLOCK(800F8370)
+  SH(800F8370, v0, 46, s3);
+XL_BLOCK(800F8374)
+  LH(800F8374, v0, 0x290, gp);
+  ADDIU(800F8378, s1, s1, 1);
+  SLT(800F837C, v0, s1, v0);
+  BNE(800F8380, v0, zero, 800F82D0, ADDIU(800F8384, s2, s2, 2752));
+XL_BLOCK(800F8388)
+  MOVE(800F8388, v0, s5);
+  LW(800F838C, ra, 40, sp);
+  LW(800F8390, s5, 36, sp);
+  LW(800F8394, s4, 32, sp);
+  LW(800F8398, s3, 28, sp);
+  LW(800F839C, s2, 24, sp);
+  LW(800F83A0, s1, 20, sp);
+  LW(800F83A4, s0, 16, sp);
+  JR(800F83A8, ra, ADDIU(800F83AC, sp, sp, 48));
+XL_END
+
+// a0 += a1, both parameter blocks: the 18 values with 16-bit wrap, the
+// flag word ORed in; the key word stays.
+XL_GAME_FN(800F83FC, 96)
+XL_BLOCK(800F83FC)
+  LHU(800F83FC, v0, 4, a0);
+  LHU(800F8400, v1, 4, a1);
+  NOP(800F8404);
+  ADDU(800F8408, v0, v0, v1);
+  SH(800F840C, v0, 4, a0);
+  LHU(800F8410, v0, 6, a0);
+  LHU(800F8414, v1, 6, a1);
+  NOP(800F8418);
+  ADDU(800F841C, v0, v0, v1);
+  SH(800F8420, v0, 6, a0);
+  LHU(800F8424, v0, 8, a0);
+  LHU(800F8428, v1, 8, a1);
+  NOP(800F842C);
+  ADDU(800F8430, v0, v0, v1);
+  SH(800F8434, v0, 8, a0);
+  LHU(800F8438, v0, 10, a0);
+  LHU(800F843C, v1, 10, a1);
+  NOP(800F8440);
+  ADDU(800F8444, v0, v0, v1);
+  SH(800F8448, v0, 10, a0);
+  LHU(800F844C, v0, 12, a0);
+  LHU(800F8450, v1, 12, a1);
+  NOP(800F8454);
+  ADDU(800F8458, v0, v0, v1);
+  SH(800F845C, v0, 12, a0);
+  LHU(800F8460, v0, 14, a0);
+  LHU(800F8464, v1, 14, a1);
+  NOP(800F8468);
+  ADDU(800F846C, v0, v0, v1);
+  SH(800F8470, v0, 14, a0);
+  LHU(800F8474, v0, 16, a0);
+  LHU(800F8478, v1, 16, a1);
+  NOP(800F847C);
+  ADDU(800F8480, v0, v0, v1);
+  SH(800F8484, v0, 16, a0);
+  LHU(800F8488, v0, 18, a0);
+  LHU(800F848C, v1, 18, a1);
+  NOP(800F8490);
+  ADDU(800F8494, v0, v0, v1);
+  SH(800F8498, v0, 18, a0);
+  LHU(800F849C, v0, 20, a0);
+  LHU(800F84A0, v1, 20, a1);
+  NOP(800F84A4);
+  ADDU(800F84A8, v0, v0, v1);
+  SH(800F84AC, v0, 20, a0);
+  LHU(800F84B0, v0, 22, a0);
+  LHU(800F84B4, v1, 22, a1);
+  NOP(800F84B8);
+  ADDU(800F84BC, v0, v0, v1);
+  SH(800F84C0, v0, 22, a0);
+  LHU(800F84C4, v0, 24, a0);
+  LHU(800F84C8, v1, 24, a1);
+  NOP(800F84CC);
+  ADDU(800F84D0, v0, v0, v1);
+  SH(800F84D4, v0, 24, a0);
+  LHU(800F84D8, v0, 26, a0);
+  LHU(800F84DC, v1, 26, a1);
+  NOP(800F84E0);
+  ADDU(800F84E4, v0, v0, v1);
+  SH(800F84E8, v0, 26, a0);
+  LHU(800F84EC, v0, 28, a0);
+  LHU(800F84F0, v1, 28, a1);
+  NOP(800F84F4);
+  ADDU(800F84F8, v0, v0, v1);
+  SH(800F84FC, v0, 28, a0);
+  LHU(800F8500, v0, 30, a0);
+  LHU(800F8504, v1, 30, a1);
+  NOP(800F8508);
+  ADDU(800F850C, v0, v0, v1);
+  SH(800F8510, v0, 30, a0);
+  LHU(800F8514, v0, 32, a0);
+  LHU(800F8518, v1, 32, a1);
+  NOP(800F851C);
+  ADDU(800F8520, v0, v0, v1);
+  SH(800F8524, v0, 32, a0);
+  LHU(800F8528, v0, 34, a0);
+  LHU(800F852C, v1, 34, a1);
+  NOP(800F8530);
+  ADDU(800F8534, v0, v0, v1);
+  SH(800F8538, v0, 34, a0);
+  LHU(800F853C, v0, 36, a0);
+  LHU(800F8540, v1, 36, a1);
+  NOP(800F8544);
+  ADDU(800F8548, v0, v0, v1);
+  SH(800F854C, v0, 36, a0);
+  LHU(800F8550, v0, 38, a0);
+  LHU(800F8554, v1, 38, a1);
+  NOP(800F8558);
+  ADDU(800F855C, v0, v0, v1);
+  SH(800F8560, v0, 38, a0);
+  LW(800F8564, v0, 40, a0);
+  LW(800F8568, v1, 40, a1);
+  NOP(800F856C);
+  OR(800F8570, v0, v0, v1);
+  JR(800F8574, ra, SW(800F8578, v0, 40, a0));
+XL_END

@@ -1,0 +1,234 @@
+// Archive entry loads through selector tables: the selector picks a row
+// table through a table of code addresses and, by its half, one of two
+// files; one request posted and polled to the end.
+#include "translated/game/loading/guest_game_loading.h"
+#include "translated/kit/xl_kit.h"
+
+// a0: row, a1: selector 0-7, a2: destination. The row's size; 0 with no
+// request for a selector out of range.
+XL_GAME_SWITCH_FN(800F75E4, (800F7630, 800F763C, 800F7648, 800F7654), 8, (800F7604, 1), (800F7608, 3),
+                  (800F7614, 7), (800F7630, 3), (800F763C, 3), (800F7648, 3), (800F7654, 2), (800F765C, 9),
+                  (800F7680, 2), (800F7688, 2), (800F7690, 2), (800F7698, 2), (800F76A0, 6), (800F76B8, 6))
+XL_BLOCK(800F75E4)
+  ADDIU(800F75E4, sp, sp, -32);
+  SW(800F75E8, s1, 20, sp);
+  MOVE(800F75EC, s1, a2);
+  SW(800F75F0, ra, 24, sp);
+  SW(800F75F4, s0, 16, sp);
+  SLTI(800F75F8, v0, a1, 4);
+  BEQ(800F75FC, v0, zero, 800F7608, LI(800F7600, s0, 7)); // upper half: file 7
+XL_BLOCK(800F7604)
+  LI(800F7604, s0, 4);
+XL_BLOCK(800F7608)
+  SLTIU(800F7608, v0, a1, 8);
+  BEQ(800F760C, v0, zero, 800F76B8, SLL(800F7610, v0, a1, 2));
+XL_BLOCK(800F7614)
+  LUI(800F7614, at, 0x800E);
+  ADDU(800F7618, at, at, v0);
+  LW(800F761C, v0, 0x1D6C, at); // guest_entry_selectors
+  SLL(800F7620, s0, s0, 2);
+  LUI(800F7624, at, 0x8018);
+  JR(800F7628, v0, ADDU(800F762C, s0, s0, at)); // s0: the file's guest_file_sector word
+XL_END
+XL_ALIAS_BODY(800F75E4)
+XL_BLOCK(800F7630)
+  LUI(800F7630, v0, 0x8013);
+  J(800F7634, 800F765C, ADDIU(800F7638, v0, v0, 0x16E4));
+XL_BLOCK(800F763C)
+  LUI(800F763C, v0, 0x8013);
+  J(800F7640, 800F765C, ADDIU(800F7644, v0, v0, 0x1764));
+XL_BLOCK(800F7648)
+  LUI(800F7648, v0, 0x8013);
+  J(800F764C, 800F765C, ADDIU(800F7650, v0, v0, 0x17A4));
+XL_BLOCK(800F7654)
+  LUI(800F7654, v0, 0x8013);
+  ADDIU(800F7658, v0, v0, 0x17E4);
+XL_BLOCK(800F765C) // v0: the row table
+  LW(800F765C, v1, 0x4858, s0);
+  SLL(800F7660, a0, a0, 3);
+  ADDU(800F7664, s0, v0, a0);
+  LHU(800F7668, a0, 0, s0);
+  LHU(800F766C, a1, 2, s0);
+  MOVE(800F7670, a2, s1);
+  ADDU(800F7674, a0, v1, a0);
+  JAL(800F7678, 800F70AC, NOP(800F767C));
+XL_BLOCK(800F7680)
+  JAL(800F7680, 800F70C4, LI(800F7684, a0, 10));
+XL_BLOCK(800F7688)
+  BEQ(800F7688, v0, zero, 800F76A0, NOP(800F768C));
+XL_BLOCK(800F7690)
+  JAL(800F7690, 801060EC, LI(800F7694, a0, 1));
+XL_BLOCK(800F7698)
+  J(800F7698, 800F7680, NOP(800F769C));
+XL_BLOCK(800F76A0)
+  LW(800F76A0, v0, 4, s0);
+  LW(800F76A4, ra, 24, sp);
+  LW(800F76A8, s1, 20, sp);
+  LW(800F76AC, s0, 16, sp);
+  JR(800F76B0, ra, ADDIU(800F76B4, sp, sp, 32));
+XL_BLOCK(800F76B8)
+  MOVE(800F76B8, v0, zero);
+  LW(800F76BC, ra, 24, sp);
+  LW(800F76C0, s1, 20, sp);
+  LW(800F76C4, s0, 16, sp);
+  JR(800F76C8, ra, ADDIU(800F76CC, sp, sp, 32));
+XL_END
+
+// a0: row below 8, a1: selector 0-7, a2: destination. The row's size; 0
+// with no request for either out of range.
+XL_GAME_SWITCH_FN(800F76D0, (800F772C, 800F7738, 800F7744, 800F7750), 8, (800F76F0, 3), (800F76FC, 1),
+                  (800F7700, 3), (800F770C, 8), (800F772C, 3), (800F7738, 3), (800F7744, 3), (800F7750, 2),
+                  (800F7758, 9), (800F777C, 2), (800F7784, 2), (800F778C, 2), (800F7794, 2), (800F779C, 2),
+                  (800F77A4, 1), (800F77A8, 5))
+XL_BLOCK(800F76D0)
+  ADDIU(800F76D0, sp, sp, -32);
+  SW(800F76D4, s1, 20, sp);
+  MOVE(800F76D8, s1, a2);
+  SW(800F76DC, ra, 24, sp);
+  SW(800F76E0, s0, 16, sp);
+  SLTI(800F76E4, v0, a0, 8);
+  BEQ(800F76E8, v0, zero, 800F77A4, NOP(800F76EC));
+XL_BLOCK(800F76F0)
+  SLTI(800F76F0, v0, a1, 4);
+  BEQ(800F76F4, v0, zero, 800F7700, LI(800F76F8, s0, 8)); // upper half: file 8
+XL_BLOCK(800F76FC)
+  LI(800F76FC, s0, 5);
+XL_BLOCK(800F7700)
+  SLTIU(800F7700, v0, a1, 8);
+  BEQ(800F7704, v0, zero, 800F77A4, SLL(800F7708, v0, a1, 2));
+XL_BLOCK(800F770C)
+  LUI(800F770C, at, 0x800E);
+  ADDU(800F7710, at, at, v0);
+  LW(800F7714, v0, 0x1D8C, at); // guest_slot_selectors
+  NOP(800F7718);
+  SLL(800F771C, s0, s0, 2);
+  LUI(800F7720, at, 0x8018);
+  JR(800F7724, v0, ADDU(800F7728, s0, s0, at));
+XL_END
+XL_ALIAS_BODY(800F76D0)
+XL_BLOCK(800F772C)
+  LUI(800F772C, v0, 0x8013);
+  J(800F7730, 800F7758, ADDIU(800F7734, v0, v0, 0x1824));
+XL_BLOCK(800F7738)
+  LUI(800F7738, v0, 0x8013);
+  J(800F773C, 800F7758, ADDIU(800F7740, v0, v0, 0x1864));
+XL_BLOCK(800F7744)
+  LUI(800F7744, v0, 0x8013);
+  J(800F7748, 800F7758, ADDIU(800F774C, v0, v0, 0x18A4));
+XL_BLOCK(800F7750)
+  LUI(800F7750, v0, 0x8013);
+  ADDIU(800F7754, v0, v0, 0x18E4);
+XL_BLOCK(800F7758)
+  LW(800F7758, v1, 0x4858, s0);
+  NOP(800F775C);
+  SLL(800F7760, a0, a0, 3);
+  ADDU(800F7764, s0, v0, a0);
+  LHU(800F7768, a0, 0, s0);
+  LHU(800F776C, a1, 2, s0);
+  MOVE(800F7770, a2, s1);
+  JAL(800F7774, 800F70AC, ADDU(800F7778, a0, v1, a0));
+XL_BLOCK(800F777C)
+  JAL(800F777C, 800F70C4, LI(800F7780, a0, 10));
+XL_BLOCK(800F7784)
+  BEQ(800F7784, v0, zero, 800F779C, NOP(800F7788));
+XL_BLOCK(800F778C)
+  JAL(800F778C, 801060EC, LI(800F7790, a0, 1));
+XL_BLOCK(800F7794)
+  J(800F7794, 800F777C, NOP(800F7798));
+XL_BLOCK(800F779C)
+  J(800F779C, 800F77A8, LW(800F77A0, v0, 4, s0));
+XL_BLOCK(800F77A4)
+  MOVE(800F77A4, v0, zero);
+XL_BLOCK(800F77A8)
+  LW(800F77A8, ra, 24, sp);
+  LW(800F77AC, s1, 20, sp);
+  LW(800F77B0, s0, 16, sp);
+  JR(800F77B4, ra, ADDIU(800F77B8, sp, sp, 32));
+XL_END
+
+// a0: group (8 and up: one fixed row each), a1: selector 0-7, a2: item
+// 0-9, a3: destination. The row's size, read before the request; 0 with no
+// request for a selector out of range.
+XL_GAME_SWITCH_FN(800F77C0, (800F7858, 800F7864, 800F7870, 800F787C), 8, (800F77E0, 1), (800F77E4, 6),
+                  (800F77FC, 4), (800F780C, 4), (800F781C, 3), (800F7828, 6), (800F7840, 6), (800F7858, 3),
+                  (800F7864, 3), (800F7870, 3), (800F787C, 2), (800F7884, 10), (800F78AC, 2), (800F78B4, 2),
+                  (800F78BC, 2), (800F78C4, 2), (800F78CC, 6))
+XL_BLOCK(800F77C0)
+  ADDIU(800F77C0, sp, sp, -32);
+  SW(800F77C4, s1, 20, sp);
+  MOVE(800F77C8, s1, a3);
+  SW(800F77CC, ra, 24, sp);
+  SW(800F77D0, s0, 16, sp);
+  SLTI(800F77D4, v0, a1, 4);
+  BEQ(800F77D8, v0, zero, 800F77E4, LI(800F77DC, s0, 6)); // upper half: file 6
+XL_BLOCK(800F77E0)
+  LI(800F77E0, s0, 3);
+XL_BLOCK(800F77E4)
+  SLL(800F77E4, s0, s0, 2);
+  LUI(800F77E8, at, 0x8018);
+  ADDU(800F77EC, s0, s0, at);
+  SLTI(800F77F0, v0, a0, 8);
+  BNE(800F77F4, v0, zero, 800F780C, SLL(800F77F8, v0, a0, 2));
+XL_BLOCK(800F77FC) // groups 8 up: the row after the four tables, no selector
+  LUI(800F77FC, v0, 0x8013);
+  ADDIU(800F7800, v0, v0, 0x1664); // guest_group_rows - 8 * 8
+  J(800F7804, 800F7884, NOP(800F7808));
+XL_BLOCK(800F780C)
+  ADDU(800F780C, v0, v0, a0);
+  SLL(800F7810, v0, v0, 1);
+  ADDU(800F7814, a0, v0, a2); // 10 * group + item
+  NOP(800F7818);
+XL_BLOCK(800F781C)
+  SLTIU(800F781C, v0, a1, 8);
+  BEQ(800F7820, v0, zero, 800F7840, SLL(800F7824, v0, a1, 2));
+XL_BLOCK(800F7828)
+  LUI(800F7828, at, 0x800E);
+  ADDU(800F782C, at, at, v0);
+  LW(800F7830, v0, 0x1DAC, at); // guest_item_selectors
+  NOP(800F7834);
+  JR(800F7838, v0, NOP(800F783C));
+XL_BLOCK(800F7840)
+  MOVE(800F7840, v0, zero);
+  LW(800F7844, ra, 24, sp);
+  LW(800F7848, s1, 20, sp);
+  LW(800F784C, s0, 16, sp);
+  JR(800F7850, ra, ADDIU(800F7854, sp, sp, 32));
+XL_END
+XL_ALIAS_BODY(800F77C0)
+XL_BLOCK(800F7858)
+  LUI(800F7858, v0, 0x8013);
+  J(800F785C, 800F7884, ADDIU(800F7860, v0, v0, 0x0CA4));
+XL_BLOCK(800F7864)
+  LUI(800F7864, v0, 0x8013);
+  J(800F7868, 800F7884, ADDIU(800F786C, v0, v0, 0x0F24));
+XL_BLOCK(800F7870)
+  LUI(800F7870, v0, 0x8013);
+  J(800F7874, 800F7884, ADDIU(800F7878, v0, v0, 0x11A4));
+XL_BLOCK(800F787C)
+  LUI(800F787C, v0, 0x8013);
+  ADDIU(800F7880, v0, v0, 0x1424);
+XL_BLOCK(800F7884) // v0: the row table, a0: the row in it
+  SLL(800F7884, a0, a0, 3);
+  ADDU(800F7888, v0, v0, a0);
+  LW(800F788C, v1, 0x4858, s0);
+  LHU(800F7890, a0, 0, v0);
+  LHU(800F7894, a1, 2, v0);
+  LW(800F7898, s0, 4, v0); // the size, before the request
+  MOVE(800F789C, a2, s1);
+  ADDU(800F78A0, a0, v1, a0);
+  JAL(800F78A4, 800F70AC, NOP(800F78A8));
+XL_BLOCK(800F78AC)
+  JAL(800F78AC, 800F70C4, LI(800F78B0, a0, 10));
+XL_BLOCK(800F78B4)
+  BEQ(800F78B4, v0, zero, 800F78CC, NOP(800F78B8));
+XL_BLOCK(800F78BC)
+  JAL(800F78BC, 801060EC, LI(800F78C0, a0, 1));
+XL_BLOCK(800F78C4)
+  J(800F78C4, 800F78AC, NOP(800F78C8));
+XL_BLOCK(800F78CC)
+  MOVE(800F78CC, v0, s0);
+  LW(800F78D0, ra, 24, sp);
+  LW(800F78D4, s1, 20, sp);
+  LW(800F78D8, s0, 16, sp);
+  JR(800F78DC, ra, ADDIU(800F78E0, sp, sp, 32));
+XL_END

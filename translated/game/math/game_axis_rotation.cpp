@@ -1,0 +1,332 @@
+// Single-axis rotation of a FixedMatrix in place, R M for the rotation R
+// about one axis: rows A and B of the two mixed rows become
+// (C A - Q B) >> 12 and (C B + Q A) >> 12, with C and Q from
+// guest_sincos_table (a negative angle reads its magnitude's entry and
+// negates the sine). Products are MULTU low words, sums wrap, no limiting.
+#include "translated/game/guest_game.h"
+#include "translated/kit/xl_kit.h"
+
+// About x: rows 1 and 2, Q = S. a0 = angle, a1 = matrix; v0 = a1.
+XL_GAME_FN(8010C4BC, 4, (8010C4CC, 3), (8010C4D8, 10), (8010C500, 8), (8010C520, 77))
+XL_BLOCK(8010C4BC)
+  MOVE(8010C4BC, t7, a0);
+  MOVE(8010C4C0, v0, a1);
+  BGEZ(8010C4C4, t7, 8010C500, ANDI(8010C4C8, t9, t7, 0xFFF));
+XL_BLOCK(8010C4CC) // a negative angle: its magnitude
+  SUBU(8010C4CC, t7, zero, t7);
+  ADDU(8010C4D0, zero, t7, zero);
+  ANDI(8010C4D4, t7, t7, 0xFFF);
+XL_BLOCK(8010C4D8) // Q = S, the stored sine negated
+  SLL(8010C4D8, t8, t7, 2);
+  LUI(8010C4DC, t9, 0x8013);
+  ADDU(8010C4E0, t9, t8, t9);
+  LW(8010C4E4, t9, 0x4C9C, t9);
+  NOP(8010C4E8);
+  SLL(8010C4EC, t6, t9, 16);
+  SRA(8010C4F0, t6, t6, 16);
+  SUBU(8010C4F4, t1, zero, t6);
+  B(8010C4F8, 8010C520, SRA(8010C4FC, t0, t9, 16));
+XL_BLOCK(8010C500)
+  SLL(8010C500, t8, t9, 2);
+  LUI(8010C504, t9, 0x8013);
+  ADDU(8010C508, t9, t8, t9);
+  LW(8010C50C, t9, 0x4C9C, t9);
+  NOP(8010C510);
+  SLL(8010C514, t8, t9, 16);
+  SRA(8010C518, t1, t8, 16);
+  SRA(8010C51C, t0, t9, 16);
+XL_BLOCK(8010C520) // all six elements loaded before the first store
+  LH(8010C520, t2, 6, a1);
+  LH(8010C524, t5, 12, a1);
+  MULTU(8010C528, t0, t2);
+  LH(8010C52C, t3, 8, a1);
+  LH(8010C530, t6, 14, a1);
+  MFLO(8010C534, t8);
+  LH(8010C538, t4, 10, a1);
+  LH(8010C53C, t7, 16, a1);
+  MULTU(8010C540, t1, t5);
+  NOP(8010C544);
+  NOP(8010C548);
+  MFLO(8010C54C, t9);
+  SUBU(8010C550, t9, t8, t9);
+  SRA(8010C554, t8, t9, 12);
+  MULTU(8010C558, t0, t3);
+  SH(8010C55C, t8, 6, a1);
+  NOP(8010C560);
+  MFLO(8010C564, t8);
+  NOP(8010C568);
+  NOP(8010C56C);
+  MULTU(8010C570, t1, t6);
+  NOP(8010C574);
+  NOP(8010C578);
+  MFLO(8010C57C, t9);
+  SUBU(8010C580, t9, t8, t9);
+  SRA(8010C584, t8, t9, 12);
+  MULTU(8010C588, t0, t4);
+  SH(8010C58C, t8, 8, a1);
+  NOP(8010C590);
+  MFLO(8010C594, t8);
+  NOP(8010C598);
+  NOP(8010C59C);
+  MULTU(8010C5A0, t1, t7);
+  NOP(8010C5A4);
+  NOP(8010C5A8);
+  MFLO(8010C5AC, t9);
+  SUBU(8010C5B0, t9, t8, t9);
+  SRA(8010C5B4, t8, t9, 12);
+  MULTU(8010C5B8, t1, t2);
+  SH(8010C5BC, t8, 10, a1);
+  NOP(8010C5C0);
+  MFLO(8010C5C4, t8);
+  NOP(8010C5C8);
+  NOP(8010C5CC);
+  MULTU(8010C5D0, t0, t5);
+  NOP(8010C5D4);
+  NOP(8010C5D8);
+  MFLO(8010C5DC, t9);
+  ADDU(8010C5E0, t9, t9, t8);
+  SRA(8010C5E4, t8, t9, 12);
+  MULTU(8010C5E8, t1, t3);
+  SH(8010C5EC, t8, 12, a1);
+  NOP(8010C5F0);
+  MFLO(8010C5F4, t8);
+  NOP(8010C5F8);
+  NOP(8010C5FC);
+  MULTU(8010C600, t0, t6);
+  NOP(8010C604);
+  NOP(8010C608);
+  MFLO(8010C60C, t9);
+  ADDU(8010C610, t9, t9, t8);
+  SRA(8010C614, t8, t9, 12);
+  MULTU(8010C618, t1, t4);
+  SH(8010C61C, t8, 14, a1);
+  NOP(8010C620);
+  MFLO(8010C624, t8);
+  NOP(8010C628);
+  NOP(8010C62C);
+  MULTU(8010C630, t0, t7);
+  NOP(8010C634);
+  NOP(8010C638);
+  MFLO(8010C63C, t9);
+  ADDU(8010C640, t9, t9, t8);
+  SRA(8010C644, t8, t9, 12);
+  SH(8010C648, t8, 16, a1);
+  JR(8010C64C, ra, NOP(8010C650));
+XL_END
+
+// About y: rows 0 and 2, Q = -S (the convention is the transpose of the
+// other two).
+XL_GAME_FN(8010C65C, 4, (8010C66C, 3), (8010C678, 9), (8010C69C, 9), (8010C6C0, 77))
+XL_BLOCK(8010C65C)
+  MOVE(8010C65C, t7, a0);
+  MOVE(8010C660, v0, a1);
+  BGEZ(8010C664, t7, 8010C69C, ANDI(8010C668, t9, t7, 0xFFF));
+XL_BLOCK(8010C66C) // a negative angle: its magnitude
+  SUBU(8010C66C, t7, zero, t7);
+  ADDU(8010C670, zero, t7, zero);
+  ANDI(8010C674, t7, t7, 0xFFF);
+XL_BLOCK(8010C678) // Q = -S, the stored sine as it is
+  SLL(8010C678, t8, t7, 2);
+  LUI(8010C67C, t9, 0x8013);
+  ADDU(8010C680, t9, t8, t9);
+  LW(8010C684, t9, 0x4C9C, t9);
+  NOP(8010C688);
+  SLL(8010C68C, t6, t9, 16);
+  SRA(8010C690, t1, t6, 16);
+  B(8010C694, 8010C6C0, SRA(8010C698, t0, t9, 16));
+XL_BLOCK(8010C69C) // Q = -S, the stored sine negated
+  SLL(8010C69C, t8, t9, 2);
+  LUI(8010C6A0, t9, 0x8013);
+  ADDU(8010C6A4, t9, t8, t9);
+  LW(8010C6A8, t9, 0x4C9C, t9);
+  NOP(8010C6AC);
+  SLL(8010C6B0, t8, t9, 16);
+  SRA(8010C6B4, t7, t8, 16);
+  SUBU(8010C6B8, t1, zero, t7);
+  SRA(8010C6BC, t0, t9, 16);
+XL_BLOCK(8010C6C0) // all six elements loaded before the first store
+  LH(8010C6C0, t2, 0, a1);
+  LH(8010C6C4, t5, 12, a1);
+  MULTU(8010C6C8, t0, t2);
+  LH(8010C6CC, t3, 2, a1);
+  LH(8010C6D0, t6, 14, a1);
+  MFLO(8010C6D4, t8);
+  LH(8010C6D8, t4, 4, a1);
+  LH(8010C6DC, t7, 16, a1);
+  MULTU(8010C6E0, t1, t5);
+  NOP(8010C6E4);
+  NOP(8010C6E8);
+  MFLO(8010C6EC, t9);
+  SUBU(8010C6F0, t9, t8, t9);
+  SRA(8010C6F4, t8, t9, 12);
+  MULTU(8010C6F8, t0, t3);
+  SH(8010C6FC, t8, 0, a1);
+  NOP(8010C700);
+  MFLO(8010C704, t8);
+  NOP(8010C708);
+  NOP(8010C70C);
+  MULTU(8010C710, t1, t6);
+  NOP(8010C714);
+  NOP(8010C718);
+  MFLO(8010C71C, t9);
+  SUBU(8010C720, t9, t8, t9);
+  SRA(8010C724, t8, t9, 12);
+  MULTU(8010C728, t0, t4);
+  SH(8010C72C, t8, 2, a1);
+  NOP(8010C730);
+  MFLO(8010C734, t8);
+  NOP(8010C738);
+  NOP(8010C73C);
+  MULTU(8010C740, t1, t7);
+  NOP(8010C744);
+  NOP(8010C748);
+  MFLO(8010C74C, t9);
+  SUBU(8010C750, t9, t8, t9);
+  SRA(8010C754, t8, t9, 12);
+  MULTU(8010C758, t1, t2);
+  SH(8010C75C, t8, 4, a1);
+  NOP(8010C760);
+  MFLO(8010C764, t8);
+  NOP(8010C768);
+  NOP(8010C76C);
+  MULTU(8010C770, t0, t5);
+  NOP(8010C774);
+  NOP(8010C778);
+  MFLO(8010C77C, t9);
+  ADDU(8010C780, t9, t9, t8);
+  SRA(8010C784, t8, t9, 12);
+  MULTU(8010C788, t1, t3);
+  SH(8010C78C, t8, 12, a1);
+  NOP(8010C790);
+  MFLO(8010C794, t8);
+  NOP(8010C798);
+  NOP(8010C79C);
+  MULTU(8010C7A0, t0, t6);
+  NOP(8010C7A4);
+  NOP(8010C7A8);
+  MFLO(8010C7AC, t9);
+  ADDU(8010C7B0, t9, t9, t8);
+  SRA(8010C7B4, t8, t9, 12);
+  MULTU(8010C7B8, t1, t4);
+  SH(8010C7BC, t8, 14, a1);
+  NOP(8010C7C0);
+  MFLO(8010C7C4, t8);
+  NOP(8010C7C8);
+  NOP(8010C7CC);
+  MULTU(8010C7D0, t0, t7);
+  NOP(8010C7D4);
+  NOP(8010C7D8);
+  MFLO(8010C7DC, t9);
+  ADDU(8010C7E0, t9, t9, t8);
+  SRA(8010C7E4, t8, t9, 12);
+  SH(8010C7E8, t8, 16, a1);
+  JR(8010C7EC, ra, NOP(8010C7F0));
+XL_END
+
+// About z: rows 0 and 1, Q = S.
+XL_GAME_FN(8010C7FC, 4, (8010C80C, 3), (8010C818, 10), (8010C840, 8), (8010C860, 77))
+XL_BLOCK(8010C7FC)
+  MOVE(8010C7FC, t7, a0);
+  MOVE(8010C800, v0, a1);
+  BGEZ(8010C804, t7, 8010C840, ANDI(8010C808, t9, t7, 0xFFF));
+XL_BLOCK(8010C80C) // a negative angle: its magnitude
+  SUBU(8010C80C, t7, zero, t7);
+  ADDU(8010C810, zero, t7, zero);
+  ANDI(8010C814, t7, t7, 0xFFF);
+XL_BLOCK(8010C818) // Q = S, the stored sine negated
+  SLL(8010C818, t8, t7, 2);
+  LUI(8010C81C, t9, 0x8013);
+  ADDU(8010C820, t9, t8, t9);
+  LW(8010C824, t9, 0x4C9C, t9);
+  NOP(8010C828);
+  SLL(8010C82C, t6, t9, 16);
+  SRA(8010C830, t6, t6, 16);
+  SUBU(8010C834, t1, zero, t6);
+  B(8010C838, 8010C860, SRA(8010C83C, t0, t9, 16));
+XL_BLOCK(8010C840)
+  SLL(8010C840, t8, t9, 2);
+  LUI(8010C844, t9, 0x8013);
+  ADDU(8010C848, t9, t8, t9);
+  LW(8010C84C, t9, 0x4C9C, t9);
+  NOP(8010C850);
+  SLL(8010C854, t8, t9, 16);
+  SRA(8010C858, t1, t8, 16);
+  SRA(8010C85C, t0, t9, 16);
+XL_BLOCK(8010C860) // all six elements loaded before the first store
+  LH(8010C860, t2, 0, a1);
+  LH(8010C864, t5, 6, a1);
+  MULTU(8010C868, t0, t2);
+  LH(8010C86C, t3, 2, a1);
+  LH(8010C870, t6, 8, a1);
+  MFLO(8010C874, t8);
+  LH(8010C878, t4, 4, a1);
+  LH(8010C87C, t7, 10, a1);
+  MULTU(8010C880, t1, t5);
+  NOP(8010C884);
+  NOP(8010C888);
+  MFLO(8010C88C, t9);
+  SUBU(8010C890, t9, t8, t9);
+  SRA(8010C894, t8, t9, 12);
+  MULTU(8010C898, t0, t3);
+  SH(8010C89C, t8, 0, a1);
+  NOP(8010C8A0);
+  MFLO(8010C8A4, t8);
+  NOP(8010C8A8);
+  NOP(8010C8AC);
+  MULTU(8010C8B0, t1, t6);
+  NOP(8010C8B4);
+  NOP(8010C8B8);
+  MFLO(8010C8BC, t9);
+  SUBU(8010C8C0, t9, t8, t9);
+  SRA(8010C8C4, t8, t9, 12);
+  MULTU(8010C8C8, t0, t4);
+  SH(8010C8CC, t8, 2, a1);
+  NOP(8010C8D0);
+  MFLO(8010C8D4, t8);
+  NOP(8010C8D8);
+  NOP(8010C8DC);
+  MULTU(8010C8E0, t1, t7);
+  NOP(8010C8E4);
+  NOP(8010C8E8);
+  MFLO(8010C8EC, t9);
+  SUBU(8010C8F0, t9, t8, t9);
+  SRA(8010C8F4, t8, t9, 12);
+  MULTU(8010C8F8, t1, t2);
+  SH(8010C8FC, t8, 4, a1);
+  NOP(8010C900);
+  MFLO(8010C904, t8);
+  NOP(8010C908);
+  NOP(8010C90C);
+  MULTU(8010C910, t0, t5);
+  NOP(8010C914);
+  NOP(8010C918);
+  MFLO(8010C91C, t9);
+  ADDU(8010C920, t9, t9, t8);
+  SRA(8010C924, t8, t9, 12);
+  MULTU(8010C928, t1, t3);
+  SH(8010C92C, t8, 6, a1);
+  NOP(8010C930);
+  MFLO(8010C934, t8);
+  NOP(8010C938);
+  NOP(8010C93C);
+  MULTU(8010C940, t0, t6);
+  NOP(8010C944);
+  NOP(8010C948);
+  MFLO(8010C94C, t9);
+  ADDU(8010C950, t9, t9, t8);
+  SRA(8010C954, t8, t9, 12);
+  MULTU(8010C958, t1, t4);
+  SH(8010C95C, t8, 8, a1);
+  NOP(8010C960);
+  MFLO(8010C964, t8);
+  NOP(8010C968);
+  NOP(8010C96C);
+  MULTU(8010C970, t0, t7);
+  NOP(8010C974);
+  NOP(8010C978);
+  MFLO(8010C97C, t9);
+  ADDU(8010C980, t9, t9, t8);
+  SRA(8010C984, t8, t9, 12);
+  SH(8010C988, t8, 10, a1);
+  JR(8010C98C, ra, NOP(8010C990));
+XL_END

@@ -1,0 +1,87 @@
+// Depth cue: DQA and DQB from the near and far depths and the projection
+// distance, through three signed divisions and the two GTE setters.
+#include "translated/game/guest_game.h"
+#include "translated/kit/xl_kit.h"
+
+// n in a0, f in a1, h in a2: q1 = -n*f / (f - n), q2 = (f << 12) / (f - n),
+// DQA = (q1 << 8) / h clamped to 16 bits, DQB = q2 << 12. A range below
+// 100 is refused with v0 = 1; else v0 = 1 only when DQA hit 32767. Each
+// division carries the compiler's guard words.
+XL_GAME_FN(8010AFFC, 6, (8010B014, 8), (8010B034, 1), (8010B038, 3), (8010B044, 2), (8010B04C, 1),
+           (8010B050, 6), (8010B068, 1), (8010B06C, 3), (8010B078, 2), (8010B080, 1), (8010B084, 6),
+           (8010B09C, 1), (8010B0A0, 3), (8010B0AC, 2), (8010B0B4, 1), (8010B0B8, 4), (8010B0C8, 1),
+           (8010B0CC, 4), (8010B0DC, 1), (8010B0E0, 2), (8010B0E8, 2), (8010B0F0, 4))
+XL_BLOCK(8010AFFC)
+  ADDIU(8010AFFC, sp, sp, -24);
+  SUBU(8010B000, a3, a1, a0);   // d = f - n
+  SLTI(8010B004, v0, a3, 100);
+  SW(8010B008, ra, 20, sp);
+  BNE(8010B00C, v0, zero, 8010B0F0, SW(8010B010, s0, 16, sp));
+XL_BLOCK(8010B014)
+  SUBU(8010B014, v0, zero, a0);
+  MULT(8010B018, v0, a1);
+  MFLO(8010B01C, v0);           // the low word of -n * f
+  NOP(8010B020);
+  NOP(8010B024);
+  DIV(8010B028, v0, a3);
+  BNE(8010B02C, a3, zero, 8010B038, NOP(8010B030));
+XL_BLOCK(8010B034)
+  STEP(8010B034, 7);
+XL_BLOCK(8010B038)
+  LI(8010B038, at, -1);
+  BNE(8010B03C, a3, at, 8010B050, LUI(8010B040, at, 0x8000));
+XL_BLOCK(8010B044)
+  BNE(8010B044, v0, at, 8010B050, NOP(8010B048));
+XL_BLOCK(8010B04C)
+  STEP(8010B04C, 6);
+XL_BLOCK(8010B050)
+  MFLO(8010B050, v0);           // q1
+  SLL(8010B054, v1, a1, 12);
+  NOP(8010B058);
+  DIV(8010B05C, v1, a3);
+  BNE(8010B060, a3, zero, 8010B06C, NOP(8010B064));
+XL_BLOCK(8010B068)
+  STEP(8010B068, 7);
+XL_BLOCK(8010B06C)
+  LI(8010B06C, at, -1);
+  BNE(8010B070, a3, at, 8010B084, LUI(8010B074, at, 0x8000));
+XL_BLOCK(8010B078)
+  BNE(8010B078, v1, at, 8010B084, NOP(8010B07C));
+XL_BLOCK(8010B080)
+  STEP(8010B080, 6);
+XL_BLOCK(8010B084)
+  MFLO(8010B084, v1);           // q2
+  SLL(8010B088, v0, v0, 8);
+  NOP(8010B08C);
+  DIV(8010B090, v0, a2);
+  BNE(8010B094, a2, zero, 8010B0A0, NOP(8010B098));
+XL_BLOCK(8010B09C)
+  STEP(8010B09C, 7);
+XL_BLOCK(8010B0A0)
+  LI(8010B0A0, at, -1);
+  BNE(8010B0A4, a2, at, 8010B0B8, LUI(8010B0A8, at, 0x8000));
+XL_BLOCK(8010B0AC)
+  BNE(8010B0AC, v0, at, 8010B0B8, NOP(8010B0B0));
+XL_BLOCK(8010B0B4)
+  STEP(8010B0B4, 6);
+XL_BLOCK(8010B0B8)
+  MFLO(8010B0B8, a0);           // the DQA value
+  SLTI(8010B0BC, v0, a0, -32768);
+  BEQ(8010B0C0, v0, zero, 8010B0CC, SLL(8010B0C4, s0, v1, 12));
+XL_BLOCK(8010B0C8)
+  LI(8010B0C8, a0, -32768);
+XL_BLOCK(8010B0CC)
+  LI(8010B0CC, v0, 0x7FFF);
+  SLT(8010B0D0, v0, v0, a0);
+  BEQ(8010B0D4, v0, zero, 8010B0E0, NOP(8010B0D8));
+XL_BLOCK(8010B0DC)
+  LI(8010B0DC, a0, 0x7FFF);
+XL_BLOCK(8010B0E0)
+  JAL(8010B0E0, 8010BD74, NOP(8010B0E4));
+XL_BLOCK(8010B0E8)
+  JAL(8010B0E8, 8010BD80, MOVE(8010B0EC, a0, s0));
+XL_BLOCK(8010B0F0)
+  LW(8010B0F0, ra, 20, sp);
+  LW(8010B0F4, s0, 16, sp);
+  JR(8010B0F8, ra, ADDIU(8010B0FC, sp, sp, 24));
+XL_END

@@ -1,0 +1,138 @@
+// The single-command GTE wrappers of geometry and arithmetic: squares,
+// depth averages, cross products, the leading-bit count and the projection
+// of one vertex.
+#include "translated/game/guest_game.h"
+#include "translated/kit/xl_kit.h"
+
+// The components at a0 squared and shifted by 12, to a1; v0 = a1.
+XL_GAME_FN(8010C05C, 10)
+XL_BLOCK(8010C05C)
+  LWC2(8010C05C, IR1, 0, a0);
+  LWC2(8010C060, IR2, 4, a0);
+  LWC2(8010C064, IR3, 8, a0);
+  NOP(8010C068);
+  COP2(8010C06C, SQR, 0xA80428);
+  SWC2(8010C070, MAC1, 0, a1);
+  SWC2(8010C074, MAC2, 4, a1);
+  SWC2(8010C078, MAC3, 8, a1);
+  JR(8010C07C, ra, MOVE(8010C080, v0, a1));
+XL_END
+
+// The components at a0 squared, unshifted, to a1; v0 = a1.
+XL_GAME_FN(8010C084, 10)
+XL_BLOCK(8010C084)
+  LWC2(8010C084, IR1, 0, a0);
+  LWC2(8010C088, IR2, 4, a0);
+  LWC2(8010C08C, IR3, 8, a0);
+  NOP(8010C090);
+  COP2(8010C094, SQR, 0xA00428);
+  SWC2(8010C098, MAC1, 0, a1);
+  SWC2(8010C09C, MAC2, 4, a1);
+  SWC2(8010C0A0, MAC3, 8, a1);
+  JR(8010C0A4, ra, MOVE(8010C0A8, v0, a1));
+XL_END
+
+// OTZ of the depths a0-a2 put into SZ1-SZ3.
+XL_GAME_FN(8010C0AC, 8)
+XL_BLOCK(8010C0AC)
+  MTC2(8010C0AC, a0, SZ1);
+  MTC2(8010C0B0, a1, SZ2);
+  MTC2(8010C0B4, a2, SZ3);
+  NOP(8010C0B8);
+  COP2(8010C0BC, AVSZ3, 0x158002D);
+  MFC2(8010C0C0, v0, OTZ);
+  JR(8010C0C4, ra, NOP(8010C0C8));
+XL_END
+
+// OTZ of the depths a0-a3 put into SZ0-SZ3.
+XL_GAME_FN(8010C0CC, 9)
+XL_BLOCK(8010C0CC)
+  MTC2(8010C0CC, a0, SZ0);
+  MTC2(8010C0D0, a1, SZ1);
+  MTC2(8010C0D4, a2, SZ2);
+  MTC2(8010C0D8, a3, SZ3);
+  NOP(8010C0DC);
+  COP2(8010C0E0, AVSZ4, 0x168002E);
+  MFC2(8010C0E4, v0, OTZ);
+  JR(8010C0E8, ra, NOP(8010C0EC));
+XL_END
+
+// The cross product of the LongVectors at a0 and a1 (their low halves),
+// shifted by 12, to a2: OP takes a0 from the rotation diagonal, whose three
+// words are saved in t5-t7 and put back.
+XL_GAME_FN(8010C0F0, 22)
+XL_BLOCK(8010C0F0)
+  CFC2(8010C0F0, t5, RT11RT12);
+  CFC2(8010C0F4, t6, RT22RT23);
+  CFC2(8010C0F8, t7, RT33);
+  LW(8010C0FC, t0, 0, a0);
+  LW(8010C100, t1, 4, a0);
+  LW(8010C104, t2, 8, a0);
+  CTC2(8010C108, t0, RT11RT12);
+  CTC2(8010C10C, t1, RT22RT23);
+  CTC2(8010C110, t2, RT33);
+  LWC2(8010C114, IR3, 8, a1);
+  LWC2(8010C118, IR1, 0, a1);
+  LWC2(8010C11C, IR2, 4, a1);
+  NOP(8010C120);
+  COP2(8010C124, OP, 0x178000C);
+  SWC2(8010C128, MAC1, 0, a2);
+  SWC2(8010C12C, MAC2, 4, a2);
+  SWC2(8010C130, MAC3, 8, a2);
+  CTC2(8010C134, t5, RT11RT12);
+  CTC2(8010C138, t6, RT22RT23);
+  CTC2(8010C13C, t7, RT33);
+  JR(8010C140, ra, NOP(8010C144));
+XL_END
+
+// The same product unshifted.
+XL_GAME_FN(8010C148, 22)
+XL_BLOCK(8010C148)
+  CFC2(8010C148, t5, RT11RT12);
+  CFC2(8010C14C, t6, RT22RT23);
+  CFC2(8010C150, t7, RT33);
+  LW(8010C154, t0, 0, a0);
+  LW(8010C158, t1, 4, a0);
+  LW(8010C15C, t2, 8, a0);
+  CTC2(8010C160, t0, RT11RT12);
+  CTC2(8010C164, t1, RT22RT23);
+  CTC2(8010C168, t2, RT33);
+  LWC2(8010C16C, IR3, 8, a1);
+  LWC2(8010C170, IR1, 0, a1);
+  LWC2(8010C174, IR2, 4, a1);
+  NOP(8010C178);
+  COP2(8010C17C, OP, 0x170000C);
+  SWC2(8010C180, MAC1, 0, a2);
+  SWC2(8010C184, MAC2, 4, a2);
+  SWC2(8010C188, MAC3, 8, a2);
+  CTC2(8010C18C, t5, RT11RT12);
+  CTC2(8010C190, t6, RT22RT23);
+  CTC2(8010C194, t7, RT33);
+  JR(8010C198, ra, NOP(8010C19C));
+XL_END
+
+// The leading-bit count of a0.
+XL_GAME_FN(8010C1A0, 6)
+XL_BLOCK(8010C1A0)
+  MTC2(8010C1A0, a0, LZCS);
+  NOP(8010C1A4);
+  NOP(8010C1A8);
+  MFC2(8010C1AC, v0, LZCR);
+  JR(8010C1B0, ra, NOP(8010C1B4));
+XL_END
+
+// The vertex at a0 transformed and projected: SXY2 to *a1, IR0 to *a2,
+// FLAG to *a3 and v1; v0 = SZ3 / 4.
+XL_GAME_FN(8010C1BC, 11)
+XL_BLOCK(8010C1BC)
+  LWC2(8010C1BC, VXY0, 0, a0);
+  LWC2(8010C1C0, VZ0, 4, a0);
+  NOP(8010C1C4);
+  COP2(8010C1C8, RTPS, 0x180001);
+  SWC2(8010C1CC, SXY2, 0, a1);
+  SWC2(8010C1D0, IR0, 0, a2);
+  CFC2(8010C1D4, v1, FLAG);
+  MFC2(8010C1D8, v0, SZ3);
+  SW(8010C1DC, v1, 0, a3);
+  JR(8010C1E0, ra, SRA(8010C1E4, v0, v0, 2));
+XL_END

@@ -1,0 +1,205 @@
+// The GTE loaders and setters: matrices, vectors, colours and single
+// registers put into the GTE for commands that run later. None runs a
+// command; v0 and v1 are left alone.
+#include "translated/game/guest_game.h"
+#include "translated/kit/xl_kit.h"
+
+// The rotation registers from the first 20 bytes of a FixedMatrix; the pad
+// half-word is dropped with the high half of the fifth word.
+XL_GAME_FN(8010BBEC, 12)
+XL_BLOCK(8010BBEC)
+  LW(8010BBEC, t0, 0, a0);
+  LW(8010BBF0, t1, 4, a0);
+  LW(8010BBF4, t2, 8, a0);
+  LW(8010BBF8, t3, 12, a0);
+  LW(8010BBFC, t4, 16, a0);
+  CTC2(8010BC00, t0, RT11RT12);
+  CTC2(8010BC04, t1, RT13RT21);
+  CTC2(8010BC08, t2, RT22RT23);
+  CTC2(8010BC0C, t3, RT31RT32);
+  CTC2(8010BC10, t4, RT33);
+  JR(8010BC14, ra, NOP(8010BC18));
+XL_END
+
+// The light matrix, row r the direction of light r + 1.
+XL_GAME_FN(8010BC1C, 12)
+XL_BLOCK(8010BC1C)
+  LW(8010BC1C, t0, 0, a0);
+  LW(8010BC20, t1, 4, a0);
+  LW(8010BC24, t2, 8, a0);
+  LW(8010BC28, t3, 12, a0);
+  LW(8010BC2C, t4, 16, a0);
+  CTC2(8010BC30, t0, L11L12);
+  CTC2(8010BC34, t1, L13L21);
+  CTC2(8010BC38, t2, L22L23);
+  CTC2(8010BC3C, t3, L31L32);
+  CTC2(8010BC40, t4, L33);
+  JR(8010BC44, ra, NOP(8010BC48));
+XL_END
+
+// The light-colour matrix, rows red, green, blue.
+XL_GAME_FN(8010BC4C, 12)
+XL_BLOCK(8010BC4C)
+  LW(8010BC4C, t0, 0, a0);
+  LW(8010BC50, t1, 4, a0);
+  LW(8010BC54, t2, 8, a0);
+  LW(8010BC58, t3, 12, a0);
+  LW(8010BC5C, t4, 16, a0);
+  CTC2(8010BC60, t0, LR1LR2);
+  CTC2(8010BC64, t1, LR3LG1);
+  CTC2(8010BC68, t2, LG2LG3);
+  CTC2(8010BC6C, t3, LB1LB2);
+  CTC2(8010BC70, t4, LB3);
+  JR(8010BC74, ra, NOP(8010BC78));
+XL_END
+
+// ShortVector at a0 to V0 (VZ0 keeps z).
+XL_GAME_FN(8010BC7C, 4)
+XL_BLOCK(8010BC7C)
+  LWC2(8010BC7C, VXY0, 0, a0);
+  LWC2(8010BC80, VZ0, 4, a0);
+  JR(8010BC84, ra, NOP(8010BC88));
+XL_END
+
+XL_GAME_FN(8010BC8C, 4)
+XL_BLOCK(8010BC8C)
+  LWC2(8010BC8C, VXY1, 0, a0);
+  LWC2(8010BC90, VZ1, 4, a0);
+  JR(8010BC94, ra, NOP(8010BC98));
+XL_END
+
+XL_GAME_FN(8010BC9C, 4)
+XL_BLOCK(8010BC9C)
+  LWC2(8010BC9C, VXY2, 0, a0);
+  LWC2(8010BCA0, VZ2, 4, a0);
+  JR(8010BCA4, ra, NOP(8010BCA8));
+XL_END
+
+// V0, V1, V2 from the ShortVectors at a0, a1, a2.
+XL_GAME_FN(8010BCAC, 8)
+XL_BLOCK(8010BCAC)
+  LWC2(8010BCAC, VXY0, 0, a0);
+  LWC2(8010BCB0, VZ0, 4, a0);
+  LWC2(8010BCB4, VXY1, 0, a1);
+  LWC2(8010BCB8, VZ1, 4, a1);
+  LWC2(8010BCBC, VXY2, 0, a2);
+  LWC2(8010BCC0, VZ2, 4, a2);
+  JR(8010BCC4, ra, NOP(8010BCC8));
+XL_END
+
+// The colour FIFO from the ColorVectors at a0, a1, a2.
+XL_GAME_FN(8010BCCC, 5)
+XL_BLOCK(8010BCCC)
+  LWC2(8010BCCC, RGB0, 0, a0);
+  LWC2(8010BCD0, RGB1, 0, a1);
+  LWC2(8010BCD4, RGB2, 0, a2);
+  JR(8010BCD8, ra, NOP(8010BCDC));
+XL_END
+
+// IR1-IR3 = a0-a2 (their low halves, signed).
+XL_GAME_FN(8010BCE0, 5)
+XL_BLOCK(8010BCE0)
+  MTC2(8010BCE0, a0, IR1);
+  MTC2(8010BCE4, a1, IR2);
+  MTC2(8010BCE8, a2, IR3);
+  JR(8010BCEC, ra, NOP(8010BCF0));
+XL_END
+
+// IR0 = a0.
+XL_GAME_FN(8010BCF4, 3)
+XL_BLOCK(8010BCF4)
+  MTC2(8010BCF4, a0, IR0);
+  JR(8010BCF8, ra, NOP(8010BCFC));
+XL_END
+
+// SZ1-SZ3 = a0-a2 (their low halves, unsigned).
+XL_GAME_FN(8010BD00, 5)
+XL_BLOCK(8010BD00)
+  MTC2(8010BD00, a0, SZ1);
+  MTC2(8010BD04, a1, SZ2);
+  MTC2(8010BD08, a2, SZ3);
+  JR(8010BD0C, ra, NOP(8010BD10));
+XL_END
+
+// SZ0-SZ3 = a0-a3.
+XL_GAME_FN(8010BD14, 6)
+XL_BLOCK(8010BD14)
+  MTC2(8010BD14, a0, SZ0);
+  MTC2(8010BD18, a1, SZ1);
+  MTC2(8010BD1C, a2, SZ2);
+  MTC2(8010BD20, a3, SZ3);
+  JR(8010BD24, ra, NOP(8010BD28));
+XL_END
+
+// SXY0-SXY2 = a0-a2.
+XL_GAME_FN(8010BD2C, 5)
+XL_BLOCK(8010BD2C)
+  MTC2(8010BD2C, a0, SXY0);
+  MTC2(8010BD30, a1, SXY1);
+  MTC2(8010BD34, a2, SXY2);
+  JR(8010BD38, ra, NOP(8010BD3C));
+XL_END
+
+// The rotation diagonal words: RT11RT12 = a0, RT22RT23 = a1, RT33 = a2.
+XL_GAME_FN(8010BD40, 5)
+XL_BLOCK(8010BD40)
+  CTC2(8010BD40, a0, RT11RT12);
+  CTC2(8010BD44, a1, RT22RT23);
+  CTC2(8010BD48, a2, RT33);
+  JR(8010BD4C, ra, NOP(8010BD50));
+XL_END
+
+// MAC1-MAC3 = a0-a2.
+XL_GAME_FN(8010BD54, 5)
+XL_BLOCK(8010BD54)
+  MTC2(8010BD54, a0, MAC1);
+  MTC2(8010BD58, a1, MAC2);
+  MTC2(8010BD5C, a2, MAC3);
+  JR(8010BD60, ra, NOP(8010BD64));
+XL_END
+
+// LZCS = a0; the count is not read back.
+XL_GAME_FN(8010BD68, 3)
+XL_BLOCK(8010BD68)
+  MTC2(8010BD68, a0, LZCS);
+  JR(8010BD6C, ra, NOP(8010BD70));
+XL_END
+
+// DQA = a0 (its low half, signed).
+XL_GAME_FN(8010BD74, 3)
+XL_BLOCK(8010BD74)
+  CTC2(8010BD74, a0, DQA);
+  JR(8010BD78, ra, NOP(8010BD7C));
+XL_END
+
+// DQB = a0.
+XL_GAME_FN(8010BD80, 3)
+XL_BLOCK(8010BD80)
+  CTC2(8010BD80, a0, DQB);
+  JR(8010BD84, ra, NOP(8010BD88));
+XL_END
+
+// The background colour from red, green, blue in a0-a2, each shifted left by
+// 4 in its own register, which keeps it.
+XL_GAME_FN(8010BD8C, 8)
+XL_BLOCK(8010BD8C)
+  SLL(8010BD8C, a0, a0, 4);
+  SLL(8010BD90, a1, a1, 4);
+  SLL(8010BD94, a2, a2, 4);
+  CTC2(8010BD98, a0, RBK);
+  CTC2(8010BD9C, a1, GBK);
+  CTC2(8010BDA0, a2, BBK);
+  JR(8010BDA4, ra, NOP(8010BDA8));
+XL_END
+
+// The far colour, the same way.
+XL_GAME_FN(8010BDAC, 8)
+XL_BLOCK(8010BDAC)
+  SLL(8010BDAC, a0, a0, 4);
+  SLL(8010BDB0, a1, a1, 4);
+  SLL(8010BDB4, a2, a2, 4);
+  CTC2(8010BDB8, a0, RFC);
+  CTC2(8010BDBC, a1, GFC);
+  CTC2(8010BDC0, a2, BFC);
+  JR(8010BDC4, ra, NOP(8010BDC8));
+XL_END

@@ -1,0 +1,176 @@
+// Matrix-vector products through MVMVA: three short forms and the
+// full-precision one that splits each 32-bit component into a high part
+// and a 15-bit low part. Each reads all its input before its first store.
+#include "translated/game/guest_game.h"
+#include "translated/kit/xl_kit.h"
+
+// M at a0 times the LongVector at a1 to a2 at full precision: c = 32768 hi
+// + lo for each component, out = 8 (M hi) + ((M lo) >> 12).
+XL_GAME_FN(8010B75C, 15, (8010B798, 6), (8010B7B0, 2), (8010B7B8, 2), (8010B7C0, 6), (8010B7D8, 2),
+           (8010B7E0, 2), (8010B7E8, 6), (8010B800, 2), (8010B808, 15), (8010B844, 4), (8010B854, 1),
+           (8010B858, 2), (8010B860, 4), (8010B870, 1), (8010B874, 2), (8010B87C, 4), (8010B88C, 1),
+           (8010B890, 11))
+XL_BLOCK(8010B75C)
+  LW(8010B75C, t0, 0, a0);
+  LW(8010B760, t1, 4, a0);
+  LW(8010B764, t2, 8, a0);
+  LW(8010B768, t3, 12, a0);
+  LW(8010B76C, t4, 16, a0);
+  CTC2(8010B770, t0, RT11RT12);
+  CTC2(8010B774, t1, RT13RT21);
+  CTC2(8010B778, t2, RT22RT23);
+  CTC2(8010B77C, t3, RT31RT32);
+  CTC2(8010B780, t4, RT33);
+  LW(8010B784, t0, 0, a1);
+  LW(8010B788, t1, 4, a1);
+  LW(8010B78C, t2, 8, a1);
+  BGEZ(8010B790, t0, 8010B7B0, NOP(8010B794));
+XL_BLOCK(8010B798) // t0 < 0: split its magnitude, negate both parts
+  SUBU(8010B798, t0, zero, t0);
+  SRA(8010B79C, t3, t0, 15);
+  SUBU(8010B7A0, t3, zero, t3);
+  ANDI(8010B7A4, t0, t0, 0x7FFF);
+  J(8010B7A8, 8010B7B8, SUBU(8010B7AC, t0, zero, t0));
+XL_BLOCK(8010B7B0)
+  SRA(8010B7B0, t3, t0, 15);
+  ANDI(8010B7B4, t0, t0, 0x7FFF);
+XL_BLOCK(8010B7B8)
+  BGEZ(8010B7B8, t1, 8010B7D8, NOP(8010B7BC));
+XL_BLOCK(8010B7C0) // t1 < 0: split its magnitude, negate both parts
+  SUBU(8010B7C0, t1, zero, t1);
+  SRA(8010B7C4, t4, t1, 15);
+  SUBU(8010B7C8, t4, zero, t4);
+  ANDI(8010B7CC, t1, t1, 0x7FFF);
+  J(8010B7D0, 8010B7E0, SUBU(8010B7D4, t1, zero, t1));
+XL_BLOCK(8010B7D8)
+  SRA(8010B7D8, t4, t1, 15);
+  ANDI(8010B7DC, t1, t1, 0x7FFF);
+XL_BLOCK(8010B7E0)
+  BGEZ(8010B7E0, t2, 8010B800, NOP(8010B7E4));
+XL_BLOCK(8010B7E8) // t2 < 0: split its magnitude, negate both parts
+  SUBU(8010B7E8, t2, zero, t2);
+  SRA(8010B7EC, t5, t2, 15);
+  SUBU(8010B7F0, t5, zero, t5);
+  ANDI(8010B7F4, t2, t2, 0x7FFF);
+  J(8010B7F8, 8010B808, SUBU(8010B7FC, t2, zero, t2));
+XL_BLOCK(8010B800)
+  SRA(8010B800, t5, t2, 15);
+  ANDI(8010B804, t2, t2, 0x7FFF);
+XL_BLOCK(8010B808) // the high sums unshifted, the low ones shifted by 12
+  MTC2(8010B808, t3, IR1);
+  MTC2(8010B80C, t4, IR2);
+  MTC2(8010B810, t5, IR3);
+  NOP(8010B814);
+  COP2(8010B818, MVMVA, 0x41E012);
+  MFC2(8010B81C, t3, MAC1);
+  MFC2(8010B820, t4, MAC2);
+  MFC2(8010B824, t5, MAC3);
+  MTC2(8010B828, t0, IR1);
+  MTC2(8010B82C, t1, IR2);
+  MTC2(8010B830, t2, IR3);
+  NOP(8010B834);
+  COP2(8010B838, MVMVA, 0x49E012);
+  BGEZ(8010B83C, t3, 8010B854, NOP(8010B840));
+XL_BLOCK(8010B844) // t3 times 8
+  SUBU(8010B844, t3, zero, t3);
+  SLL(8010B848, t3, t3, 3);
+  J(8010B84C, 8010B858, SUBU(8010B850, t3, zero, t3));
+XL_BLOCK(8010B854)
+  SLL(8010B854, t3, t3, 3);
+XL_BLOCK(8010B858)
+  BGEZ(8010B858, t4, 8010B870, NOP(8010B85C));
+XL_BLOCK(8010B860)
+  SUBU(8010B860, t4, zero, t4);
+  SLL(8010B864, t4, t4, 3);
+  J(8010B868, 8010B874, SUBU(8010B86C, t4, zero, t4));
+XL_BLOCK(8010B870)
+  SLL(8010B870, t4, t4, 3);
+XL_BLOCK(8010B874)
+  BGEZ(8010B874, t5, 8010B88C, NOP(8010B878));
+XL_BLOCK(8010B87C)
+  SUBU(8010B87C, t5, zero, t5);
+  SLL(8010B880, t5, t5, 3);
+  J(8010B884, 8010B890, SUBU(8010B888, t5, zero, t5));
+XL_BLOCK(8010B88C)
+  SLL(8010B88C, t5, t5, 3);
+XL_BLOCK(8010B890)
+  MFC2(8010B890, t0, MAC1);
+  MFC2(8010B894, t1, MAC2);
+  MFC2(8010B898, t2, MAC3);
+  ADDU(8010B89C, t0, t0, t3);
+  ADDU(8010B8A0, t1, t1, t4);
+  ADDU(8010B8A4, t2, t2, t5);
+  SW(8010B8A8, t0, 0, a2);
+  SW(8010B8AC, t1, 4, a2);
+  SW(8010B8B0, t2, 8, a2);
+  JR(8010B8B4, ra, MOVE(8010B8B8, v0, a2));
+XL_END
+
+// The rotation registers as they stand times the ShortVector at a0, the
+// clamped results as three words at a1; v0 = a1.
+XL_GAME_FN(8010B8BC, 12)
+XL_BLOCK(8010B8BC)
+  LW(8010B8BC, t0, 0, a0);
+  LW(8010B8C0, t1, 4, a0);
+  MTC2(8010B8C4, t0, VXY0);
+  MTC2(8010B8C8, t1, VZ0);
+  NOP(8010B8CC);
+  COP2(8010B8D0, MVMVA, 0x486012);
+  SWC2(8010B8D4, IR1, 0, a1);
+  SWC2(8010B8D8, IR2, 4, a1);
+  SWC2(8010B8DC, IR3, 8, a1);
+  MOVE(8010B8E0, v0, a1);
+  JR(8010B8E4, ra, NOP(8010B8E8));
+XL_END
+
+// M at a0 times the ShortVector at a1, the unclamped sums as a LongVector
+// at a2; v0 = a2.
+XL_GAME_FN(8010B9FC, 20)
+XL_BLOCK(8010B9FC)
+  LW(8010B9FC, t0, 0, a0);
+  LW(8010BA00, t1, 4, a0);
+  LW(8010BA04, t2, 8, a0);
+  LW(8010BA08, t3, 12, a0);
+  LW(8010BA0C, t4, 16, a0);
+  CTC2(8010BA10, t0, RT11RT12);
+  CTC2(8010BA14, t1, RT13RT21);
+  CTC2(8010BA18, t2, RT22RT23);
+  CTC2(8010BA1C, t3, RT31RT32);
+  CTC2(8010BA20, t4, RT33);
+  LWC2(8010BA24, VXY0, 0, a1);
+  LWC2(8010BA28, VZ0, 4, a1);
+  NOP(8010BA2C);
+  COP2(8010BA30, MVMVA, 0x486012);
+  SWC2(8010BA34, MAC1, 0, a2);
+  SWC2(8010BA38, MAC2, 4, a2);
+  SWC2(8010BA3C, MAC3, 8, a2);
+  MOVE(8010BA40, v0, a2);
+  JR(8010BA44, ra, NOP(8010BA48));
+XL_END
+
+// The same product clamped to 16 bits, as a ShortVector at a2.
+XL_GAME_FN(8010BA4C, 23)
+XL_BLOCK(8010BA4C)
+  LW(8010BA4C, t0, 0, a0);
+  LW(8010BA50, t1, 4, a0);
+  LW(8010BA54, t2, 8, a0);
+  LW(8010BA58, t3, 12, a0);
+  LW(8010BA5C, t4, 16, a0);
+  CTC2(8010BA60, t0, RT11RT12);
+  CTC2(8010BA64, t1, RT13RT21);
+  CTC2(8010BA68, t2, RT22RT23);
+  CTC2(8010BA6C, t3, RT31RT32);
+  CTC2(8010BA70, t4, RT33);
+  LWC2(8010BA74, VXY0, 0, a1);
+  LWC2(8010BA78, VZ0, 4, a1);
+  NOP(8010BA7C);
+  COP2(8010BA80, MVMVA, 0x486012);
+  MFC2(8010BA84, t0, IR1);
+  MFC2(8010BA88, t1, IR2);
+  MFC2(8010BA8C, t2, IR3);
+  SH(8010BA90, t0, 0, a2);
+  SH(8010BA94, t1, 2, a2);
+  SH(8010BA98, t2, 4, a2);
+  MOVE(8010BA9C, v0, a2);
+  JR(8010BAA0, ra, NOP(8010BAA4));
+XL_END

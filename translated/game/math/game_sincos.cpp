@@ -1,0 +1,115 @@
+// Sine and cosine of the game's math library: 4096 units per turn, 4.12
+// results folded from the quarter-turn table (guest_sine_table, formed as
+// 0x80130000 + 2i with the table's offset in the load).
+#include "translated/game/guest_game.h"
+#include "translated/kit/xl_kit.h"
+
+// Sine of any angle: reduced to 0..4095, negated for a negative one.
+XL_GAME_FN(8010AE8C, 3, (8010AE98, 2), (8010AEA0, 2), (8010AEA8, 3), (8010AEB4, 1), (8010AEB8, 4))
+XL_BLOCK(8010AE8C)
+  ADDIU(8010AE8C, sp, sp, -24);
+  BLTZ(8010AE90, a0, 8010AEA8, SW(8010AE94, ra, 16, sp));
+XL_BLOCK(8010AE98)
+  JAL(8010AE98, 8010AEC8, ANDI(8010AE9C, a0, a0, 0xFFF));
+XL_BLOCK(8010AEA0)
+  J(8010AEA0, 8010AEB8, NOP(8010AEA4));
+XL_BLOCK(8010AEA8)
+  SUBU(8010AEA8, a0, zero, a0);
+  JAL(8010AEAC, 8010AEC8, ANDI(8010AEB0, a0, a0, 0xFFF));
+XL_BLOCK(8010AEB4)
+  SUBU(8010AEB4, v0, zero, v0);
+XL_BLOCK(8010AEB8)
+  LW(8010AEB8, ra, 16, sp);
+  ADDIU(8010AEBC, sp, sp, 24);
+  JR(8010AEC0, ra, NOP(8010AEC4));
+XL_END
+
+// Sine of 0..4095 by quadrant; not reduced, so other angles read outside
+// the table.
+XL_GAME_FN(8010AEC8, 3, (8010AED4, 2), (8010AEDC, 5), (8010AEF0, 8), (8010AF10, 3), (8010AF1C, 8),
+           (8010AF3C, 5), (8010AF50, 2))
+XL_BLOCK(8010AEC8)
+  SLTI(8010AEC8, v0, a0, 2049);
+  BEQ(8010AECC, v0, zero, 8010AF10, SLTI(8010AED0, v0, a0, 1025));
+XL_BLOCK(8010AED4)
+  BEQ(8010AED4, v0, zero, 8010AEF0, SLL(8010AED8, v0, a0, 1));
+XL_BLOCK(8010AEDC) // a0 <= 1024: T[a0]
+  LUI(8010AEDC, at, 0x8013);
+  ADDU(8010AEE0, at, at, v0);
+  LH(8010AEE4, v0, 0x416C, at);
+  J(8010AEE8, 8010AF50, NOP(8010AEEC));
+XL_BLOCK(8010AEF0) // 1025..2048: T[2048 - a0]
+  LI(8010AEF0, v0, 2048);
+  SUBU(8010AEF4, v0, v0, a0);
+  SLL(8010AEF8, v0, v0, 1);
+  LUI(8010AEFC, at, 0x8013);
+  ADDU(8010AF00, at, at, v0);
+  LH(8010AF04, v0, 0x416C, at);
+  J(8010AF08, 8010AF50, NOP(8010AF0C));
+XL_BLOCK(8010AF10)
+  SLTI(8010AF10, v0, a0, 3073);
+  BNE(8010AF14, v0, zero, 8010AF3C, SLL(8010AF18, v0, a0, 1));
+XL_BLOCK(8010AF1C) // 3073..4095: -T[4096 - a0]
+  LI(8010AF1C, v0, 4096);
+  SUBU(8010AF20, v0, v0, a0);
+  SLL(8010AF24, v0, v0, 1);
+  LUI(8010AF28, at, 0x8013);
+  ADDU(8010AF2C, at, at, v0);
+  LH(8010AF30, v0, 0x416C, at);
+  J(8010AF34, 8010AF50, SUBU(8010AF38, v0, zero, v0));
+XL_BLOCK(8010AF3C) // 2049..3072: -T[a0 - 2048]
+  LUI(8010AF3C, at, 0x8013);
+  ADDU(8010AF40, at, at, v0);
+  LH(8010AF44, v0, 0x316C, at);
+  NOP(8010AF48);
+  SUBU(8010AF4C, v0, zero, v0);
+XL_BLOCK(8010AF50)
+  JR(8010AF50, ra, NOP(8010AF54));
+XL_END
+
+// Cosine of any angle, folded from |angle| & 0xFFF.
+XL_GAME_FN(8010AF5C, 2, (8010AF64, 1), (8010AF68, 4), (8010AF78, 2), (8010AF80, 7), (8010AF9C, 6),
+           (8010AFB4, 3), (8010AFC0, 6), (8010AFD8, 7), (8010AFF4, 2))
+XL_BLOCK(8010AF5C)
+  BGEZ(8010AF5C, a0, 8010AF68, NOP(8010AF60));
+XL_BLOCK(8010AF64)
+  SUBU(8010AF64, a0, zero, a0);
+XL_BLOCK(8010AF68)
+  ANDI(8010AF68, a0, a0, 0xFFF);
+  SLTI(8010AF6C, v0, a0, 2049);
+  BEQ(8010AF70, v0, zero, 8010AFB4, SLTI(8010AF74, v0, a0, 1025));
+XL_BLOCK(8010AF78)
+  BEQ(8010AF78, v0, zero, 8010AF9C, LI(8010AF7C, v0, 1024));
+XL_BLOCK(8010AF80) // a0 <= 1024: T[1024 - a0]
+  SUBU(8010AF80, v0, v0, a0);
+  SLL(8010AF84, v0, v0, 1);
+  LUI(8010AF88, at, 0x8013);
+  ADDU(8010AF8C, at, at, v0);
+  LH(8010AF90, v0, 0x416C, at);
+  J(8010AF94, 8010AFF4, NOP(8010AF98));
+XL_BLOCK(8010AF9C) // 1025..2048: -T[a0 - 1024]; the jump is the load's delay slot
+  SLL(8010AF9C, v0, a0, 1);
+  LUI(8010AFA0, at, 0x8013);
+  ADDU(8010AFA4, at, at, v0);
+  LH(8010AFA8, v0, 0x396C, at);
+  J(8010AFAC, 8010AFF4, SUBU(8010AFB0, v0, zero, v0));
+XL_BLOCK(8010AFB4)
+  SLTI(8010AFB4, v0, a0, 3073);
+  BNE(8010AFB8, v0, zero, 8010AFD8, LI(8010AFBC, v0, 3072));
+XL_BLOCK(8010AFC0) // 3073..4095: T[a0 - 3072]
+  SLL(8010AFC0, v0, a0, 1);
+  LUI(8010AFC4, at, 0x8013);
+  ADDU(8010AFC8, at, at, v0);
+  LH(8010AFCC, v0, 0x296C, at);
+  J(8010AFD0, 8010AFF4, NOP(8010AFD4));
+XL_BLOCK(8010AFD8) // 2049..3072: -T[3072 - a0]
+  SUBU(8010AFD8, v0, v0, a0);
+  SLL(8010AFDC, v0, v0, 1);
+  LUI(8010AFE0, at, 0x8013);
+  ADDU(8010AFE4, at, at, v0);
+  LH(8010AFE8, v0, 0x416C, at);
+  NOP(8010AFEC);
+  SUBU(8010AFF0, v0, zero, v0);
+XL_BLOCK(8010AFF4)
+  JR(8010AFF4, ra, NOP(8010AFF8));
+XL_END

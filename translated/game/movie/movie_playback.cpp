@@ -1,0 +1,166 @@
+// The movie playback loop: the file found, the decode state and the stream
+// set up, then one frame decoded, the next taken and the finished one shown
+// per turn until the end frame or a held Start or Circle.
+#include "translated/game/movie/guest_game_movie.h"
+#include "translated/kit/xl_kit.h"
+
+// The movie at guest_movie_name to its end frame: each turn decodes the
+// frame prepared last while the next one is taken and converted, then shows
+// it; Start or Circle held on either pad ends the loop. 0.
+XL_GAME_FN(800F9670, 13, (800F96A4, 7), (800F96C0, 4), (800F96D0, 3), (800F96DC, 2), (800F96E4, 3),
+           (800F96F0, 3), (800F96FC, 5), (800F9710, 2), (800F9718, 2), (800F9720, 3), (800F972C, 2),
+           (800F9734, 7), (800F9750, 14), (800F9788, 2), (800F9790, 2), (800F9798, 2), (800F97A0, 5),
+           (800F97B4, 5), (800F97C8, 2), (800F97D0, 3), (800F97DC, 2), (800F97E4, 2), (800F97EC, 2),
+           (800F97F4, 3), (800F9800, 2), (800F9808, 4), (800F9818, 1), (800F981C, 6), (800F9834, 2),
+           (800F983C, 2), (800F9844, 6), (800F985C, 1), (800F9860, 6), (800F9878, 1), (800F987C, 4),
+           (800F988C, 9))
+XL_BLOCK(800F9670)
+  ADDIU(800F9670, sp, sp, -200);
+  SW(800F9674, s0, 176, sp);
+  SW(800F9678, s1, 180, sp);
+  SW(800F967C, s2, 184, sp);
+  SW(800F9680, s3, 188, sp);
+  SW(800F9684, s4, 192, sp);
+  SW(800F9688, ra, 196, sp);
+  LUI(800F968C, s0, 0x8018);
+  ADDIU(800F9690, s0, s0, 0x48C8); // guest_movie_state
+  ADDIU(800F9694, a0, sp, 144); // the file record
+  LW(800F9698, a1, 0x48C, gp); // guest_movie_name
+  JAL(800F969C, 80108E1C, NOP(800F96A0));
+XL_BLOCK(800F96A4)
+  MOVE(800F96A4, a0, s0);
+  MOVE(800F96A8, a1, zero);
+  MOVE(800F96AC, a2, zero);
+  MOVE(800F96B0, a3, zero);
+  LI(800F96B4, v0, 240);
+  JAL(800F96B8, 800F98B8, SW(800F96BC, v0, 16, sp));
+XL_BLOCK(800F96C0)
+  ADDIU(800F96C0, a0, sp, 144);
+  LUI(800F96C4, a1, 0x8010);
+  JAL(800F96C8, 800F9940, ADDIU(800F96CC, a1, a1, -0x6654)); // the slice callback
+XL_BLOCK(800F96D0)
+  LUI(800F96D0, a0, 0x8019);
+  JAL(800F96D4, 80125C2C, ADDIU(800F96D8, a0, a0, 0x4908)); // guest_movie_vlc_table
+XL_BLOCK(800F96DC)
+  JAL(800F96DC, 800F9ABC, MOVE(800F96E0, a0, s0));
+XL_BLOCK(800F96E4)
+  LI(800F96E4, s1, -1);
+  BNE(800F96E8, v0, s1, 800F9720, NOP(800F96EC));
+XL_BLOCK(800F96F0) // no first frame: again from the file's start
+  LUI(800F96F0, a0, 0x800E);
+  JAL(800F96F4, 801282DC, ADDIU(800F96F8, a0, a0, 0x1EE8));
+XL_BLOCK(800F96FC)
+  LW(800F96FC, v0, 144, sp);
+  NOP(800F9700);
+  SW(800F9704, v0, 168, sp);
+  JAL(800F9708, 800F9D00, ADDIU(800F970C, a0, sp, 168));
+XL_BLOCK(800F9710)
+  JAL(800F9710, 800F9ABC, MOVE(800F9714, a0, s0));
+XL_BLOCK(800F9718)
+  BEQ(800F9718, v0, s1, 800F96F0, NOP(800F971C));
+XL_BLOCK(800F9720)
+  SW(800F9720, zero, 0x484, gp); // guest_movie_stop
+  LI(800F9724, s2, 1);
+  LI(800F9728, s4, 0x820); // Start and Circle
+XL_BLOCK(800F972C) // one turn
+  JAL(800F972C, 800E3880, NOP(800F9730));
+XL_BLOCK(800F9734)
+  LW(800F9734, v0, 8, s0);
+  NOP(800F9738);
+  SLL(800F973C, v0, v0, 2);
+  ADDU(800F9740, v0, s0, v0);
+  LW(800F9744, a0, 0, v0);
+  JAL(800F9748, 80125380, LI(800F974C, a1, 2));
+XL_BLOCK(800F9750)
+  LW(800F9750, v0, 20, s0);
+  NOP(800F9754);
+  SLL(800F9758, v0, v0, 2);
+  ADDU(800F975C, v0, s0, v0);
+  LW(800F9760, a0, 12, v0);
+  LH(800F9764, v0, 48, s0);
+  LH(800F9768, v1, 50, s0);
+  NOP(800F976C);
+  MULT(800F9770, v0, v1);
+  MFLO(800F9774, v0);
+  SRL(800F9778, v1, v0, 31);
+  ADDU(800F977C, v0, v0, v1);
+  JAL(800F9780, 801253FC, SRA(800F9784, a1, v0, 1)); // the first slice, in words
+XL_BLOCK(800F9788)
+  JAL(800F9788, 800F9ABC, MOVE(800F978C, a0, s0));
+XL_BLOCK(800F9790)
+  BNE(800F9790, v0, s1, 800F97F4, NOP(800F9794));
+XL_BLOCK(800F9798) // stalled: restart the drive
+  JAL(800F9798, 8010A0D8, ADDIU(800F979C, a0, sp, 168));
+XL_BLOCK(800F97A0)
+  MOVE(800F97A0, s3, v0);
+  LUI(800F97A4, a0, 0x800E);
+  ADDIU(800F97A8, a0, a0, 0x1F00);
+  JAL(800F97AC, 801282DC, MOVE(800F97B0, a1, s3));
+XL_BLOCK(800F97B4)
+  LW(800F97B4, v0, 0x488, gp); // guest_movie_end_frame
+  NOP(800F97B8);
+  SLT(800F97BC, v0, v0, s3);
+  BNE(800F97C0, v0, zero, 800F97D0, NOP(800F97C4));
+XL_BLOCK(800F97C8)
+  BGTZ(800F97C8, s3, 800F97DC, NOP(800F97CC));
+XL_BLOCK(800F97D0) // past the end or no position: the file's start
+  LW(800F97D0, v0, 144, sp);
+  NOP(800F97D4);
+  SW(800F97D8, v0, 168, sp);
+XL_BLOCK(800F97DC)
+  JAL(800F97DC, 800F9D00, ADDIU(800F97E0, a0, sp, 168));
+XL_BLOCK(800F97E4)
+  JAL(800F97E4, 800F9ABC, MOVE(800F97E8, a0, s0));
+XL_BLOCK(800F97EC)
+  BEQ(800F97EC, v0, s1, 800F9798, NOP(800F97F0));
+XL_BLOCK(800F97F4)
+  MOVE(800F97F4, a0, s0);
+  JAL(800F97F8, 800F9C40, MOVE(800F97FC, a1, zero));
+XL_BLOCK(800F9800)
+  JAL(800F9800, 801060EC, MOVE(800F9804, a0, zero));
+XL_BLOCK(800F9808)
+  LW(800F9808, v0, 40, s0);
+  LI(800F980C, a2, 240);
+  BEQ(800F9810, v0, zero, 800F981C, NOP(800F9814));
+XL_BLOCK(800F9818)
+  MOVE(800F9818, a2, zero);
+XL_BLOCK(800F981C) // show the area the frame went to
+  ADDIU(800F981C, a0, sp, 24);
+  MOVE(800F9820, a1, zero);
+  LI(800F9824, a3, 320);
+  LI(800F9828, v0, 240);
+  JAL(800F982C, 801214F0, SW(800F9830, v0, 16, sp));
+XL_BLOCK(800F9834)
+  JAL(800F9834, 80122B58, ADDIU(800F9838, a0, sp, 24));
+XL_BLOCK(800F983C)
+  JAL(800F983C, 80122290, LI(800F9840, a0, 1));
+XL_BLOCK(800F9844)
+  LUI(800F9844, v0, 0x8018);
+  LW(800F9848, v0, 0x42F0, v0); // guest_held_buttons(0)
+  NOP(800F984C);
+  AND(800F9850, v0, v0, s4);
+  BEQ(800F9854, v0, zero, 800F9860, NOP(800F9858));
+XL_BLOCK(800F985C)
+  SW(800F985C, s2, 0x484, gp);
+XL_BLOCK(800F9860)
+  LUI(800F9860, v0, 0x8018);
+  LW(800F9864, v0, 0x42F4, v0);
+  NOP(800F9868);
+  AND(800F986C, v0, v0, s4);
+  BEQ(800F9870, v0, zero, 800F987C, NOP(800F9874));
+XL_BLOCK(800F9878)
+  SW(800F9878, s2, 0x484, gp);
+XL_BLOCK(800F987C)
+  LW(800F987C, v0, 0x484, gp);
+  NOP(800F9880);
+  BNE(800F9884, v0, s2, 800F972C, NOP(800F9888));
+XL_BLOCK(800F988C)
+  MOVE(800F988C, v0, zero);
+  LW(800F9890, ra, 196, sp);
+  LW(800F9894, s4, 192, sp);
+  LW(800F9898, s3, 188, sp);
+  LW(800F989C, s2, 184, sp);
+  LW(800F98A0, s1, 180, sp);
+  LW(800F98A4, s0, 176, sp);
+  JR(800F98A8, ra, ADDIU(800F98AC, sp, sp, 200));
+XL_END

@@ -1,0 +1,245 @@
+// Step 4 of a port's frame: the remaining data bytes, with the other
+// port's last reply handed on between them, the last reply read after the
+// frame, and the port ended.
+#include "translated/game/guest_game.h"
+#include "translated/kit/xl_kit.h"
+
+// s1 is the record, s2 the other port, s3 the multi-port flag, s4 the
+// adapter's slot index and then the other port's pending word, s0 the
+// adapter's sub-record cursor, s5 the other port's record.
+XL_GAME_FN(8012B3D8, 16, (8012B418, 5), (8012B42C, 7), (8012B448, 3), (8012B454, 2), (8012B45C, 7),
+           (8012B478, 2), (8012B480, 5), (8012B494, 5), (8012B4A8, 3), (8012B4B4, 2), (8012B4BC, 2),
+           (8012B4C4, 2), (8012B4CC, 2), (8012B4D4, 4), (8012B4E4, 10), (8012B50C, 6), (8012B524, 4),
+           (8012B534, 2), (8012B53C, 10), (8012B564, 4), (8012B574, 3), (8012B580, 2), (8012B588, 9),
+           (8012B5AC, 3), (8012B5B8, 3), (8012B5C4, 4), (8012B5D4, 3), (8012B5E0, 5), (8012B5F4, 5),
+           (8012B608, 2), (8012B610, 6), (8012B628, 3), (8012B634, 2), (8012B63C, 2), (8012B644, 2),
+           (8012B64C, 2), (8012B654, 7), (8012B670, 7), (8012B68C, 5), (8012B6A0, 3), (8012B6AC, 2),
+           (8012B6B4, 2), (8012B6BC, 2), (8012B6C4, 2), (8012B6CC, 7), (8012B6E8, 2), (8012B6F0, 14),
+           (8012B728, 2), (8012B730, 9))
+XL_BLOCK(8012B3D8)
+  ADDIU(8012B3D8, sp, sp, -48);
+  SW(8012B3DC, s1, 20, sp);
+  MOVE(8012B3E0, s1, a0);
+  SW(8012B3E4, ra, 40, sp);
+  SW(8012B3E8, s5, 36, sp);
+  SW(8012B3EC, s4, 32, sp);
+  SW(8012B3F0, s3, 28, sp);
+  SW(8012B3F4, s2, 24, sp);
+  SW(8012B3F8, s0, 16, sp);
+  LUI(8012B3FC, v0, 0x8014);
+  LW(8012B400, v0, -0x48AC, v0);          // guest_pad_current_port
+  LUI(8012B404, v1, 0x8014);
+  LW(8012B408, v1, -0x48E0, v1);          // enable_outputs
+  SLTIU(8012B40C, s2, v0, 1);             // the other port
+  JALR(8012B410, ra, v1, MOVE(8012B414, a0, s1));
+XL_BLOCK(8012B418)
+  LUI(8012B418, v0, 0x8014);
+  LW(8012B41C, v0, -0x48A0, v0);          // guest_pad_multitap_mode
+  LW(8012B420, s0, 12, s1);               // sub_records
+  BEQ(8012B424, v0, zero, 8012B454, MOVE(8012B428, s3, zero));
+XL_BLOCK(8012B42C)
+  LW(8012B42C, v0, 60, s1);               // receive_area
+  NOP(8012B430);
+  LBU(8012B434, v0, 0, v0);               // the ID byte
+  LI(8012B438, v1, 8);
+  SRL(8012B43C, v0, v0, 4);
+  BNE(8012B440, v0, v1, 8012B454, NOP(8012B444));
+XL_BLOCK(8012B448)
+  LBU(8012B448, v0, 54, s1);              // queued_command
+  NOP(8012B44C);
+  SLTIU(8012B450, s3, v0, 1);
+XL_BLOCK(8012B454)
+  BEQ(8012B454, s3, zero, 8012B4E4, LI(8012B458, s4, -1));
+XL_BLOCK(8012B45C) // an adapter: its own byte and then one per slot
+  LUI(8012B45C, v1, 0x8014);
+  LW(8012B460, v0, -0x4874, v1);          // guest_pad_bytes_left
+  NOP(8012B464);
+  ADDIU(8012B468, v0, v0, -1);
+  SW(8012B46C, v0, -0x4874, v1);
+  BLEZ(8012B470, v0, 8012B4E4, NOP(8012B474));
+XL_BLOCK(8012B478)
+  BLTZ(8012B478, s4, 8012B494, NOP(8012B47C));
+XL_BLOCK(8012B480)
+  LUI(8012B480, v0, 0x8014);
+  LW(8012B484, v0, -0x48E0, v0);
+  NOP(8012B488);
+  JALR(8012B48C, ra, v0, ADDIU(8012B490, a0, s0, -240));
+XL_BLOCK(8012B494)
+  LUI(8012B494, v0, 0x8014);
+  LW(8012B498, v0, -0x48E4, v0);          // next_send_byte
+  LI(8012B49C, a1, 1);
+  JALR(8012B4A0, ra, v0, MOVE(8012B4A4, a0, s1));
+XL_BLOCK(8012B4A8)
+  MOVE(8012B4A8, a0, s1);
+  JAL(8012B4AC, 8012A51C, ANDI(8012B4B0, a1, v0, 0xFF));
+XL_BLOCK(8012B4B4)
+  BLTZ(8012B4B4, v0, 8012B730, NOP(8012B4B8));
+XL_BLOCK(8012B4BC)
+  JAL(8012B4BC, 8012C25C, LI(8012B4C0, a0, 60));
+XL_BLOCK(8012B4C4)
+  JAL(8012B4C4, 8012A754, NOP(8012B4C8));
+XL_BLOCK(8012B4CC)
+  BEQ(8012B4CC, v0, zero, 8012B730, LI(8012B4D0, v0, -3));
+XL_BLOCK(8012B4D4)
+  ADDIU(8012B4D4, s4, s4, 1);
+  SLTI(8012B4D8, v0, s4, 4);
+  BNE(8012B4DC, v0, zero, 8012B45C, ADDIU(8012B4E0, s0, s0, 240));
+XL_BLOCK(8012B4E4) // the other port's record and pending word
+  LUI(8012B4E4, v0, 0x8014);
+  LW(8012B4E8, v0, -0x48B8, v0);          // guest_pad_records
+  SLL(8012B4EC, v1, s2, 8);
+  SLL(8012B4F0, a0, s2, 4);
+  SUBU(8012B4F4, v1, v1, a0);
+  ADDU(8012B4F8, s5, v0, v1);
+  SLL(8012B4FC, v0, s2, 2);
+  LUI(8012B500, s4, 0x8014);
+  ADDIU(8012B504, s4, s4, -0x4894);       // guest_pad_pending_replies
+  ADDU(8012B508, s4, s4, v0);
+XL_BLOCK(8012B50C) // hand on while two bytes are left and a reply waits
+  LUI(8012B50C, v0, 0x8014);
+  LW(8012B510, v0, -0x4874, v0);
+  NOP(8012B514);
+  SLTI(8012B518, v0, v0, 2);
+  BNE(8012B51C, v0, zero, 8012B670, NOP(8012B520));
+XL_BLOCK(8012B524)
+  LW(8012B524, v0, 0, s4);
+  NOP(8012B528);
+  BLTZ(8012B52C, v0, 8012B670, NOP(8012B530));
+XL_BLOCK(8012B534)
+  BLEZ(8012B534, v0, 8012B5C4, NOP(8012B538));
+XL_BLOCK(8012B53C)
+  LW(8012B53C, a0, 12, s5);
+  ADDIU(8012B540, v0, v0, -1);
+  SLL(8012B544, v1, v0, 8);
+  SLL(8012B548, v0, v0, 4);
+  SUBU(8012B54C, v0, v1, v0);
+  LUI(8012B550, v1, 0x8014);
+  LW(8012B554, v1, -0x48CC, v1);          // process_reply
+  NOP(8012B558);
+  JALR(8012B55C, ra, v1, ADDU(8012B560, a0, a0, v0));
+XL_BLOCK(8012B564)
+  LW(8012B564, v0, 0, s4);
+  LI(8012B568, v1, 3);
+  BEQ(8012B56C, v0, v1, 8012B588, NOP(8012B570));
+XL_BLOCK(8012B574)
+  LI(8012B574, v1, 4);
+  BEQ(8012B578, v0, v1, 8012B5B8, NOP(8012B57C));
+XL_BLOCK(8012B580)
+  J(8012B580, 8012B5C4, NOP(8012B584));
+XL_BLOCK(8012B588) // 3: the sub-record before, then 1
+  LW(8012B588, a0, 12, s5);
+  ADDIU(8012B58C, v0, v0, -2);
+  SLL(8012B590, a1, v0, 8);
+  SLL(8012B594, v0, v0, 4);
+  LUI(8012B598, v1, 0x8014);
+  LW(8012B59C, v1, -0x48CC, v1);
+  SUBU(8012B5A0, v0, a1, v0);
+  JALR(8012B5A4, ra, v1, ADDU(8012B5A8, a0, a0, v0));
+XL_BLOCK(8012B5AC)
+  LI(8012B5AC, v0, 1);
+  J(8012B5B0, 8012B5E0, SW(8012B5B4, v0, 0, s4));
+XL_BLOCK(8012B5B8) // 4: 3
+  LI(8012B5B8, v0, 3);
+  J(8012B5BC, 8012B610, SW(8012B5C0, v0, 0, s4));
+XL_BLOCK(8012B5C4)
+  LW(8012B5C4, v0, 0, s4);
+  NOP(8012B5C8);
+  BEQ(8012B5CC, v0, zero, 8012B5E0, NOP(8012B5D0));
+XL_BLOCK(8012B5D4)
+  LI(8012B5D4, v1, 1);
+  BNE(8012B5D8, v0, v1, 8012B610, NOP(8012B5DC));
+XL_BLOCK(8012B5E0) // the other port's own reply
+  LUI(8012B5E0, v0, 0x8014);
+  LW(8012B5E4, v0, -0x48CC, v0);
+  NOP(8012B5E8);
+  JALR(8012B5EC, ra, v0, MOVE(8012B5F0, a0, s5));
+XL_BLOCK(8012B5F4)
+  LUI(8012B5F4, v0, 0x8014);
+  LW(8012B5F8, v0, -0x48C8, v0);          // finish_command
+  NOP(8012B5FC);
+  JALR(8012B600, ra, v0, MOVE(8012B604, a0, s5));
+XL_BLOCK(8012B608)
+  LI(8012B608, v0, -1);
+  SW(8012B60C, v0, 0, s4);
+XL_BLOCK(8012B610) // one data byte
+  LUI(8012B610, v0, 0x8014);
+  LW(8012B614, v0, -0x48E4, v0);
+  NOP(8012B618);
+  MOVE(8012B61C, a1, s3);
+  JALR(8012B620, ra, v0, MOVE(8012B624, a0, s1));
+XL_BLOCK(8012B628)
+  MOVE(8012B628, a0, s1);
+  JAL(8012B62C, 8012A344, ANDI(8012B630, a1, v0, 0xFF));
+XL_BLOCK(8012B634)
+  BLTZ(8012B634, v0, 8012B730, NOP(8012B638));
+XL_BLOCK(8012B63C)
+  JAL(8012B63C, 8012C25C, LI(8012B640, a0, 60));
+XL_BLOCK(8012B644)
+  JAL(8012B644, 8012A754, NOP(8012B648));
+XL_BLOCK(8012B64C)
+  BEQ(8012B64C, v0, zero, 8012B730, LI(8012B650, v0, -3));
+XL_BLOCK(8012B654)
+  LUI(8012B654, v1, 0x8014);
+  LW(8012B658, v0, -0x4874, v1);
+  NOP(8012B65C);
+  ADDIU(8012B660, v0, v0, -1);
+  SW(8012B664, v0, -0x4874, v1);
+  J(8012B668, 8012B50C, NOP(8012B66C));
+XL_BLOCK(8012B670) // the plain data bytes
+  LUI(8012B670, v1, 0x8014);
+  LW(8012B674, v0, -0x4874, v1);
+  NOP(8012B678);
+  ADDIU(8012B67C, v0, v0, -1);
+  SW(8012B680, v0, -0x4874, v1);
+  BLEZ(8012B684, v0, 8012B6E8, NOP(8012B688));
+XL_BLOCK(8012B68C)
+  LUI(8012B68C, v0, 0x8014);
+  LW(8012B690, v0, -0x48E4, v0);
+  MOVE(8012B694, a1, s3);
+  JALR(8012B698, ra, v0, MOVE(8012B69C, a0, s1));
+XL_BLOCK(8012B6A0)
+  MOVE(8012B6A0, a0, s1);
+  JAL(8012B6A4, 8012A344, ANDI(8012B6A8, a1, v0, 0xFF));
+XL_BLOCK(8012B6AC)
+  BLTZ(8012B6AC, v0, 8012B730, NOP(8012B6B0));
+XL_BLOCK(8012B6B4)
+  JAL(8012B6B4, 8012C25C, LI(8012B6B8, a0, 60));
+XL_BLOCK(8012B6BC)
+  JAL(8012B6BC, 8012A754, NOP(8012B6C0));
+XL_BLOCK(8012B6C4)
+  BEQ(8012B6C4, v0, zero, 8012B730, LI(8012B6C8, v0, -3));
+XL_BLOCK(8012B6CC)
+  LUI(8012B6CC, v1, 0x8014);
+  LW(8012B6D0, v0, -0x4874, v1);
+  NOP(8012B6D4);
+  ADDIU(8012B6D8, v0, v0, -1);
+  SW(8012B6DC, v0, -0x4874, v1);
+  BGTZ(8012B6E0, v0, 8012B68C, NOP(8012B6E4));
+XL_BLOCK(8012B6E8) // the last reply, without a time-out
+  JAL(8012B6E8, 8012A7E4, NOP(8012B6EC));
+XL_BLOCK(8012B6F0)
+  LUI(8012B6F0, v0, 0x8014);
+  LW(8012B6F4, v0, -0x4870, v0);          // guest_pad_sio_data_pointer
+  LBU(8012B6F8, a0, 68, s1);              // receive_index
+  LW(8012B6FC, v1, 60, s1);
+  LBU(8012B700, v0, 0, v0);
+  ADDU(8012B704, v1, v1, a0);
+  ADDIU(8012B708, a0, a0, 1);
+  SB(8012B70C, a0, 68, s1);
+  SB(8012B710, v0, 0, v1);
+  LUI(8012B714, v0, 0x8014);
+  LW(8012B718, v0, -0x48EC, v0);          // end_port
+  NOP(8012B71C);
+  JALR(8012B720, ra, v0, MOVE(8012B724, a0, zero));
+XL_BLOCK(8012B728)
+  J(8012B728, 8012B730, MOVE(8012B72C, v0, zero));
+XL_BLOCK(8012B730)
+  LW(8012B730, ra, 40, sp);
+  LW(8012B734, s5, 36, sp);
+  LW(8012B738, s4, 32, sp);
+  LW(8012B73C, s3, 28, sp);
+  LW(8012B740, s2, 24, sp);
+  LW(8012B744, s1, 20, sp);
+  LW(8012B748, s0, 16, sp);
+  JR(8012B74C, ra, ADDIU(8012B750, sp, sp, 48));
+XL_END

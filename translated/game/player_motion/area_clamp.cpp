@@ -1,0 +1,126 @@
+// The players' position clamp to the area.
+#include "translated/game/player_motion/guest_game_player_motion.h"
+#include "translated/kit/xl_kit.h"
+
+// Clamps player a0's x and z to the area bounds; for player 1 in game state
+// 12 to the square of +-5000 instead, and then, when that changed anything,
+// calls the loaded code with (1, z, x). Frame: 32 bytes, s0 +16 the index,
+// s1 +20 the changed flag, ra +24.
+XL_GAME_FN(800EBBB8, 7, (800EBBD4, 2), (800EBBDC, 19), (800EBC28, 3), (800EBC34, 5), (800EBC48, 1),
+          (800EBC4C, 5), (800EBC60, 3), (800EBC6C, 5), (800EBC80, 1), (800EBC84, 7), (800EBCA0, 17),
+          (800EBCE4, 4), (800EBCF4, 3), (800EBD00, 2), (800EBD08, 3), (800EBD14, 4), (800EBD24, 3),
+          (800EBD30, 2), (800EBD38, 3), (800EBD44, 5), (800EBD58, 5))
+XL_BLOCK(800EBBB8)
+  ADDIU(800EBBB8, sp, sp, -32);
+  SW(800EBBBC, s0, 16, sp);
+  MOVE(800EBBC0, s0, a0);
+  SW(800EBBC4, ra, 24, sp);
+  SW(800EBBC8, s1, 20, sp);
+  JAL(800EBBCC, 800E3570, MOVE(800EBBD0, s1, zero));
+XL_BLOCK(800EBBD4)
+  BEQ(800EBBD4, v0, zero, 800EBCA0, NOP(800EBBD8));
+XL_BLOCK(800EBBDC) // the record
+  SLL(800EBBDC, v1, s0, 1);
+  ADDU(800EBBE0, v1, v1, s0);
+  SLL(800EBBE4, v1, v1, 2);
+  SUBU(800EBBE8, v1, v1, s0);
+  SLL(800EBBEC, v1, v1, 2);
+  SUBU(800EBBF0, v1, v1, s0);
+  SLL(800EBBF4, v1, v1, 6);
+  LUI(800EBBF8, a0, 0x8018);
+  ADDIU(800EBBFC, a0, a0, -0x06A8);
+  ADDU(800EBC00, a0, v1, a0);
+  LW(800EBC04, a1, 1084, a0);
+  NOP(800EBC08);
+  LW(800EBC0C, a2, 1092, a0);
+  NOP(800EBC10);
+  LW(800EBC14, v0, 116, gp); // the area bounds: x below the minimum
+  NOP(800EBC18);
+  SLT(800EBC1C, v1, a1, v0);
+  BEQ(800EBC20, v1, zero, 800EBC34, NOP(800EBC24));
+XL_BLOCK(800EBC28)
+  MOVE(800EBC28, a1, v0);
+  J(800EBC2C, 800EBC4C, NOP(800EBC30));
+XL_BLOCK(800EBC34)
+  LW(800EBC34, v0, 128, gp);
+  NOP(800EBC38);
+  SLT(800EBC3C, v1, v0, a1);
+  BEQ(800EBC40, v1, zero, 800EBC4C, NOP(800EBC44));
+XL_BLOCK(800EBC48)
+  MOVE(800EBC48, a1, v0);
+XL_BLOCK(800EBC4C)
+  LW(800EBC4C, v0, 120, gp);
+  NOP(800EBC50);
+  SLT(800EBC54, v1, a2, v0);
+  BEQ(800EBC58, v1, zero, 800EBC6C, NOP(800EBC5C));
+XL_BLOCK(800EBC60)
+  MOVE(800EBC60, a2, v0);
+  J(800EBC64, 800EBC84, NOP(800EBC68));
+XL_BLOCK(800EBC6C)
+  LW(800EBC6C, v0, 148, gp);
+  NOP(800EBC70);
+  SLT(800EBC74, v1, v0, a2);
+  BEQ(800EBC78, v1, zero, 800EBC84, NOP(800EBC7C));
+XL_BLOCK(800EBC80)
+  MOVE(800EBC80, a2, v0);
+XL_BLOCK(800EBC84)
+  SW(800EBC84, a1, 1084, a0);
+  SW(800EBC88, a2, 1092, a0);
+  LW(800EBC8C, ra, 24, sp);
+  LW(800EBC90, s1, 20, sp);
+  LW(800EBC94, s0, 16, sp);
+  JR(800EBC98, ra, ADDIU(800EBC9C, sp, sp, 32));
+XL_BLOCK(800EBCA0) // the record; the square of +-5000
+  SLL(800EBCA0, v1, s0, 1);
+  ADDU(800EBCA4, v1, v1, s0);
+  SLL(800EBCA8, v1, v1, 2);
+  SUBU(800EBCAC, v1, v1, s0);
+  SLL(800EBCB0, v1, v1, 2);
+  SUBU(800EBCB4, v1, v1, s0);
+  SLL(800EBCB8, v1, v1, 6);
+  LUI(800EBCBC, a0, 0x8018);
+  ADDIU(800EBCC0, a0, a0, -0x06A8);
+  ADDU(800EBCC4, a0, v1, a0);
+  LW(800EBCC8, a1, 1084, a0);
+  NOP(800EBCCC);
+  LW(800EBCD0, a2, 1092, a0);
+  NOP(800EBCD4);
+  SLTI(800EBCD8, v1, a1, -5000);
+  BEQ(800EBCDC, v1, zero, 800EBCF4, NOP(800EBCE0));
+XL_BLOCK(800EBCE4)
+  LI(800EBCE4, a1, -5000);
+  LI(800EBCE8, s1, 1);
+  J(800EBCEC, 800EBD08, NOP(800EBCF0));
+XL_BLOCK(800EBCF4)
+  SLTI(800EBCF4, v1, a1, 5001);
+  BNE(800EBCF8, v1, zero, 800EBD08, NOP(800EBCFC));
+XL_BLOCK(800EBD00)
+  LI(800EBD00, a1, 5000);
+  LI(800EBD04, s1, 1);
+XL_BLOCK(800EBD08)
+  SLTI(800EBD08, v1, a2, -5000);
+  BEQ(800EBD0C, v1, zero, 800EBD24, NOP(800EBD10));
+XL_BLOCK(800EBD14)
+  LI(800EBD14, a2, -5000);
+  LI(800EBD18, s1, 1);
+  J(800EBD1C, 800EBD38, NOP(800EBD20));
+XL_BLOCK(800EBD24)
+  SLTI(800EBD24, v1, a2, 5001);
+  BNE(800EBD28, v1, zero, 800EBD38, NOP(800EBD2C));
+XL_BLOCK(800EBD30)
+  LI(800EBD30, a2, 5000);
+  LI(800EBD34, s1, 1);
+XL_BLOCK(800EBD38)
+  SW(800EBD38, a1, 1084, a0);
+  BEQ(800EBD3C, s1, zero, 800EBD58, SW(800EBD40, a2, 1092, a0));
+XL_BLOCK(800EBD44)
+  MOVE(800EBD44, v0, a1);
+  MOVE(800EBD48, a1, a2);
+  MOVE(800EBD4C, a2, v0);
+  JAL(800EBD50, 801E60E8, LI(800EBD54, a0, 1));
+XL_BLOCK(800EBD58)
+  LW(800EBD58, ra, 24, sp);
+  LW(800EBD5C, s1, 20, sp);
+  LW(800EBD60, s0, 16, sp);
+  JR(800EBD64, ra, ADDIU(800EBD68, sp, sp, 32));
+XL_END

@@ -1,0 +1,335 @@
+// The outcome of a contact between the two players.
+#include "translated/game/player_motion/guest_game_player_motion.h"
+#include "translated/kit/xl_kit.h"
+
+// The outcome of a contact of player a0 (i) with player a1 (j), a2 the
+// caller's flag f: the strong outcome for i's state 2, the slow one when i is
+// no faster than five sixths of its limit with state 0 and f 0, else the
+// ordinary one (hold-offs, controller outputs, i's lift, j's tilt from the
+// side i came from, the loaded call with the midpoint). i's speed is halved
+// at the end whatever happened. v0 is PR_i. Frame: 128 bytes, d +16, the
+// transpose of j's matrix +32, d in j's axes +64, the midpoint +80, s0 (i),
+// s1 (j), s2 (PR_i), s3 (PR_j), s4 (the records), s5 at +96 .. +116, ra
+// +120; f stays in t0 up to the first call.
+XL_GAME_FN(800EE3C8, 54, (800EE4A0, 4), (800EE4B0, 2), (800EE4B8, 4), (800EE4C8, 4), (800EE4D8, 5), (800EE4EC, 4), (800EE4FC, 4), (800EE50C, 4), (800EE51C, 5), (800EE530, 5), (800EE544, 2), (800EE54C, 2), (800EE554, 4), (800EE564, 6), (800EE57C, 2), (800EE584, 4), (800EE594, 8), (800EE5B4, 3), (800EE5C0, 4), (800EE5D0, 4), (800EE5E0, 15), (800EE61C, 26), (800EE684, 4), (800EE694, 4), (800EE6A4, 3), (800EE6B0, 2), (800EE6B8, 6), (800EE6D0, 11), (800EE6FC, 3), (800EE708, 4), (800EE718, 41), (800EE7BC, 18), (800EE804, 4), (800EE814, 15), (800EE850, 27))
+XL_BLOCK(800EE3C8)
+  ADDIU(800EE3C8, sp, sp, -128);
+  SW(800EE3CC, s0, 96, sp);
+  MOVE(800EE3D0, s0, a0);
+  SW(800EE3D4, s1, 100, sp);
+  MOVE(800EE3D8, s1, a1);
+  SW(800EE3DC, s2, 104, sp);
+  SW(800EE3E0, s3, 108, sp);
+  SW(800EE3E4, s4, 112, sp);
+  SW(800EE3E8, s5, 116, sp);
+  SW(800EE3EC, ra, 120, sp);
+  MOVE(800EE3F0, t0, a2);
+  NOP(800EE3F4);
+  SLL(800EE3F8, v0, s0, 1);
+  ADDU(800EE3FC, v0, v0, s0);
+  SLL(800EE400, v0, v0, 2);
+  SUBU(800EE404, v0, v0, s0);
+  SLL(800EE408, v0, v0, 2);
+  SUBU(800EE40C, v0, v0, s0);
+  SLL(800EE410, v0, v0, 6);
+  LUI(800EE414, s4, 0x8018);
+  ADDIU(800EE418, s4, s4, -0x6A8);
+  ADDU(800EE41C, s2, v0, s4);
+  SLL(800EE420, v0, s1, 1);
+  ADDU(800EE424, v0, v0, s1);
+  SLL(800EE428, v0, v0, 2);
+  SUBU(800EE42C, v0, v0, s1);
+  SLL(800EE430, v0, v0, 2);
+  SUBU(800EE434, v0, v0, s1);
+  SLL(800EE438, v0, v0, 6);
+  LUI(800EE43C, v1, 0x8018);
+  ADDIU(800EE440, v1, v1, -0x6A8);
+  ADDU(800EE444, s3, v0, v1);
+  LH(800EE448, v0, 1488, s2); // T = 100 * limit / 120
+  NOP(800EE44C);
+  LH(800EE450, v1, 1160, s2);
+  NOP(800EE454);
+  SLL(800EE458, a0, v0, 1);
+  ADDU(800EE45C, a0, a0, v0);
+  SLL(800EE460, a0, a0, 3);
+  ADDU(800EE464, a0, a0, v0);
+  SLL(800EE468, a0, a0, 2);
+  LUI(800EE46C, a1, 0x8888);
+  ORI(800EE470, a1, a1, 0x8889);
+  MULT(800EE474, a0, a1);
+  NOP(800EE478);
+  NOP(800EE47C);
+  MFHI(800EE480, a2);
+  ADDU(800EE484, a2, a2, a0);
+  SRA(800EE488, a2, a2, 6);
+  SRA(800EE48C, a3, a0, 31);
+  SUBU(800EE490, a2, a2, a3);
+  SLT(800EE494, v0, a2, v1);
+  BNE(800EE498, v0, zero, 800EE4B8, NOP(800EE49C));
+XL_BLOCK(800EE4A0)
+  LH(800EE4A0, v0, 1524, s2);
+  NOP(800EE4A4);
+  BNE(800EE4A8, v0, zero, 800EE4B8, NOP(800EE4AC));
+XL_BLOCK(800EE4B0)
+  BEQ(800EE4B0, t0, zero, 800EE7BC, NOP(800EE4B4));
+XL_BLOCK(800EE4B8) // a blocked j: only the halving
+  LH(800EE4B8, v0, 1382, s3);
+  NOP(800EE4BC);
+  BNE(800EE4C0, v0, zero, 800EE850, NOP(800EE4C4));
+XL_BLOCK(800EE4C8)
+  LH(800EE4C8, v0, 1384, s3);
+  NOP(800EE4CC);
+  BNE(800EE4D0, v0, zero, 800EE850, NOP(800EE4D4));
+XL_BLOCK(800EE4D8)
+  LH(800EE4D8, v1, 1524, s2);
+  NOP(800EE4DC);
+  LI(800EE4E0, v0, 2);
+  BNE(800EE4E4, v1, v0, 800EE554, NOP(800EE4E8));
+XL_BLOCK(800EE4EC) // j in play, state 0 and not counting down
+  LW(800EE4EC, v0, 8, s3);
+  NOP(800EE4F0);
+  BNE(800EE4F4, v0, zero, 800EE850, NOP(800EE4F8));
+XL_BLOCK(800EE4FC)
+  LH(800EE4FC, v0, 1524, s3);
+  NOP(800EE500);
+  BNE(800EE504, v0, zero, 800EE850, NOP(800EE508));
+XL_BLOCK(800EE50C)
+  LH(800EE50C, v0, 1518, s3);
+  NOP(800EE510);
+  BNE(800EE514, v0, zero, 800EE850, LI(800EE518, v0, 50));
+XL_BLOCK(800EE51C)
+  SH(800EE51C, v0, 1518, s3);
+  LH(800EE520, a1, 1404, s2);
+  NOP(800EE524);
+  JAL(800EE528, 800F2C84, MOVE(800EE52C, a0, s1));
+XL_BLOCK(800EE530)
+  LI(800EE530, a0, 17);
+  LI(800EE534, a1, 60);
+  LI(800EE538, a2, 127);
+  JAL(800EE53C, 800E40F8, LI(800EE540, a3, 127));
+XL_BLOCK(800EE544)
+  JAL(800EE544, 800EE330, MOVE(800EE548, a0, s1));
+XL_BLOCK(800EE54C)
+  J(800EE54C, 800EE850, NOP(800EE550));
+XL_BLOCK(800EE554) // player i, when its hold-off is 0
+  LH(800EE554, v0, 1326, s2);
+  NOP(800EE558);
+  BNE(800EE55C, v0, zero, 800EE5C0, LI(800EE560, v0, 10));
+XL_BLOCK(800EE564)
+  LW(800EE564, v1, 20, s2);
+  SH(800EE568, v0, 1326, s2);
+  ADDIU(800EE56C, v1, v1, -6);
+  SLTIU(800EE570, v1, v1, 2);
+  BNE(800EE574, v1, zero, 800EE5C0, NOP(800EE578));
+XL_BLOCK(800EE57C)
+  BNE(800EE57C, t0, zero, 800EE5B4, NOP(800EE580));
+XL_BLOCK(800EE584)
+  LH(800EE584, v0, 1506, s2);
+  NOP(800EE588);
+  BNE(800EE58C, v0, zero, 800EE5B4, LI(800EE590, v0, 1));
+XL_BLOCK(800EE594)
+  LH(800EE594, v1, 1496, s2);
+  SH(800EE598, v0, 1506, s2);
+  SH(800EE59C, zero, 1508, s2);
+  SUBU(800EE5A0, v0, zero, v1);
+  SRL(800EE5A4, v1, v0, 31);
+  ADDU(800EE5A8, v0, v0, v1);
+  SRA(800EE5AC, v0, v0, 1);
+  SW(800EE5B0, v0, 1104, s2);
+XL_BLOCK(800EE5B4)
+  MOVE(800EE5B4, a0, s0);
+  JAL(800EE5B8, 800E501C, LI(800EE5BC, a1, 7));
+XL_BLOCK(800EE5C0) // player j, when free
+  LH(800EE5C0, v0, 1326, s3);
+  NOP(800EE5C4);
+  BNE(800EE5C8, v0, zero, 800EE708, NOP(800EE5CC));
+XL_BLOCK(800EE5D0)
+  LH(800EE5D0, v0, 1518, s3);
+  NOP(800EE5D4);
+  BNE(800EE5D8, v0, zero, 800EE708, LI(800EE5DC, v0, 10));
+XL_BLOCK(800EE5E0)
+  SLL(800EE5E0, v1, s1, 1); // j's record
+  ADDU(800EE5E4, v1, v1, s1);
+  SLL(800EE5E8, v1, v1, 2);
+  SUBU(800EE5EC, v1, v1, s1);
+  SLL(800EE5F0, v1, v1, 2);
+  SUBU(800EE5F4, v1, v1, s1);
+  SLL(800EE5F8, v1, v1, 6);
+  LUI(800EE5FC, t1, 0x8018);
+  ADDIU(800EE600, t1, t1, -0x6A8);
+  ADDU(800EE604, v1, v1, t1);
+  SH(800EE608, v0, 1326, v1);
+  NOP(800EE60C);
+  MOVE(800EE610, a0, s1);
+  JAL(800EE614, 800E501C, LI(800EE618, a1, 7));
+XL_BLOCK(800EE61C) // where i came from, in j's own axes
+  LW(800EE61C, v0, 532, s3);
+  LW(800EE620, v1, 532, s2);
+  NOP(800EE624);
+  SUBU(800EE628, v0, v0, v1);
+  SW(800EE62C, v0, 16, sp);
+  LW(800EE630, v0, 536, s3);
+  LW(800EE634, v1, 536, s2);
+  NOP(800EE638);
+  SUBU(800EE63C, v0, v0, v1);
+  SW(800EE640, v0, 20, sp);
+  LW(800EE644, v0, 540, s3);
+  LW(800EE648, v1, 540, s2);
+  NOP(800EE64C);
+  SUBU(800EE650, v0, v0, v1);
+  SW(800EE654, v0, 24, sp);
+  NOP(800EE658);
+  NOP(800EE65C);
+  NOP(800EE660);
+  NOP(800EE664);
+  NOP(800EE668);
+  NOP(800EE66C);
+  NOP(800EE670);
+  NOP(800EE674);
+  ADDIU(800EE678, a0, s3, 512);
+  JAL(800EE67C, 8010C1EC, ADDIU(800EE680, a1, sp, 32));
+XL_BLOCK(800EE684)
+  ADDIU(800EE684, a0, sp, 32);
+  ADDIU(800EE688, a1, sp, 16);
+  JAL(800EE68C, 8010B75C, ADDIU(800EE690, a2, sp, 64));
+XL_BLOCK(800EE694)
+  LW(800EE694, a0, 72, sp);
+  LW(800EE698, a1, 64, sp);
+  JAL(800EE69C, 8011007C, NOP(800EE6A0));
+XL_BLOCK(800EE6A4) // h = a + 1024, and 4096 - h when negative, as the guest does
+  ADDIU(800EE6A4, v0, v0, 1024);
+  BGEZ(800EE6A8, v0, 800EE6B8, NOP(800EE6AC));
+XL_BLOCK(800EE6B0)
+  LI(800EE6B0, v1, 4096);
+  SUBU(800EE6B4, v0, v1, v0);
+XL_BLOCK(800EE6B8)
+  LW(800EE6B8, v1, 20, s3);
+  NOP(800EE6BC);
+  ADDIU(800EE6C0, v1, v1, -6);
+  SLTIU(800EE6C4, v1, v1, 2);
+  BEQ(800EE6C8, v1, zero, 800EE6FC, NOP(800EE6CC));
+XL_BLOCK(800EE6D0)
+  LUI(800EE6D0, v1, 0x51EB);
+  ORI(800EE6D4, v1, v1, 0x851F);
+  MULT(800EE6D8, v0, v1);
+  SRA(800EE6DC, a0, v0, 31);
+  MFHI(800EE6E0, v1);
+  SRA(800EE6E4, v1, v1, 4);
+  SUBU(800EE6E8, v1, v1, a0);
+  SH(800EE6EC, v1, 1218, s3);
+  LI(800EE6F0, v0, 10);
+  J(800EE6F4, 800EE708, SH(800EE6F8, v0, 1214, s3));
+XL_BLOCK(800EE6FC)
+  SH(800EE6FC, v0, 1218, s3);
+  LI(800EE700, v0, 30);
+  SH(800EE704, v0, 1214, s3);
+XL_BLOCK(800EE708) // while i's hold-off is 10
+  LH(800EE708, v1, 1326, s2);
+  LI(800EE70C, v0, 10);
+  BNE(800EE710, v1, v0, 800EE7BC, NOP(800EE714));
+XL_BLOCK(800EE718)
+  SLL(800EE718, t2, s0, 1); // both records
+  ADDU(800EE71C, t2, t2, s0);
+  SLL(800EE720, t2, t2, 2);
+  SUBU(800EE724, t2, t2, s0);
+  SLL(800EE728, t2, t2, 2);
+  SUBU(800EE72C, t2, t2, s0);
+  SLL(800EE730, t2, t2, 6);
+  LUI(800EE734, t1, 0x8018);
+  ADDIU(800EE738, t1, t1, -0x6A8);
+  ADDU(800EE73C, t2, t2, t1);
+  SLL(800EE740, t3, s1, 1);
+  ADDU(800EE744, t3, t3, s1);
+  SLL(800EE748, t3, t3, 2);
+  SUBU(800EE74C, t3, t3, s1);
+  SLL(800EE750, t3, t3, 2);
+  SUBU(800EE754, t3, t3, s1);
+  SLL(800EE758, t3, t3, 6);
+  LUI(800EE75C, t1, 0x8018);
+  ADDIU(800EE760, t1, t1, -0x6A8);
+  ADDU(800EE764, t3, t3, t1);
+  NOP(800EE768);
+  LW(800EE76C, v0, 1980, t2);
+  LW(800EE770, v1, 1980, t3);
+  NOP(800EE774);
+  ADDU(800EE778, v0, v0, v1);
+  SRA(800EE77C, a1, v0, 1);
+  SW(800EE780, a1, 80, sp);
+  LW(800EE784, v0, 1984, t2);
+  LW(800EE788, v1, 1984, t3);
+  NOP(800EE78C);
+  ADDU(800EE790, v0, v0, v1);
+  SRA(800EE794, a2, v0, 1);
+  SW(800EE798, a2, 84, sp);
+  LW(800EE79C, v0, 1988, t2);
+  LW(800EE7A0, v1, 1988, t3);
+  NOP(800EE7A4);
+  ADDU(800EE7A8, v0, v0, v1);
+  SRA(800EE7AC, a3, v0, 1);
+  SW(800EE7B0, a3, 88, sp);
+  JAL(800EE7B4, 801DAAAC, ADDIU(800EE7B8, a0, sp, 80));
+XL_BLOCK(800EE7BC) // T again: no faster, free of the hold-off
+  LH(800EE7BC, v0, 1488, s2);
+  LH(800EE7C0, v1, 1160, s2);
+  SLL(800EE7C4, a0, v0, 1);
+  ADDU(800EE7C8, a0, a0, v0);
+  SLL(800EE7CC, a0, a0, 3);
+  ADDU(800EE7D0, a0, a0, v0);
+  SLL(800EE7D4, a0, a0, 2);
+  LUI(800EE7D8, a1, 0x8888);
+  ORI(800EE7DC, a1, a1, 0x8889);
+  MULT(800EE7E0, a0, a1);
+  MFHI(800EE7E4, a2);
+  ADDU(800EE7E8, a2, a2, a0);
+  SRA(800EE7EC, a2, a2, 6);
+  SRA(800EE7F0, a3, a0, 31);
+  SUBU(800EE7F4, a2, a2, a3);
+  SLT(800EE7F8, v0, a2, v1);
+  BNE(800EE7FC, v0, zero, 800EE850, NOP(800EE800));
+XL_BLOCK(800EE804)
+  LH(800EE804, v0, 1326, s2);
+  NOP(800EE808);
+  BNE(800EE80C, v0, zero, 800EE850, LI(800EE810, v0, 10));
+XL_BLOCK(800EE814)
+  SLL(800EE814, t2, s0, 1); // i's record
+  ADDU(800EE818, t2, t2, s0);
+  SLL(800EE81C, t2, t2, 2);
+  SUBU(800EE820, t2, t2, s0);
+  SLL(800EE824, t2, t2, 2);
+  SUBU(800EE828, t2, t2, s0);
+  SLL(800EE82C, t2, t2, 6);
+  LUI(800EE830, t1, 0x8018);
+  ADDIU(800EE834, t1, t1, -0x6A8);
+  ADDU(800EE838, t2, t2, t1);
+  SH(800EE83C, v0, 1326, t2);
+  NOP(800EE840);
+  MOVE(800EE844, a0, s0);
+  JAL(800EE848, 800E501C, LI(800EE84C, a1, 8));
+XL_BLOCK(800EE850) // the speed halved toward zero
+  SLL(800EE850, t2, s0, 1); // i's record
+  ADDU(800EE854, t2, t2, s0);
+  SLL(800EE858, t2, t2, 2);
+  SUBU(800EE85C, t2, t2, s0);
+  SLL(800EE860, t2, t2, 2);
+  SUBU(800EE864, t2, t2, s0);
+  SLL(800EE868, t2, t2, 6);
+  LUI(800EE86C, t1, 0x8018);
+  ADDIU(800EE870, t1, t1, -0x6A8);
+  ADDU(800EE874, t2, t2, t1);
+  LH(800EE878, v0, 1160, t2);
+  NOP(800EE87C);
+  SRL(800EE880, v1, v0, 31);
+  ADDU(800EE884, v0, v0, v1);
+  SRA(800EE888, v0, v0, 1);
+  SH(800EE88C, v0, 1160, t2);
+  NOP(800EE890);
+  MOVE(800EE894, v0, s2);
+  LW(800EE898, ra, 120, sp);
+  LW(800EE89C, s5, 116, sp);
+  LW(800EE8A0, s4, 112, sp);
+  LW(800EE8A4, s3, 108, sp);
+  LW(800EE8A8, s2, 104, sp);
+  LW(800EE8AC, s1, 100, sp);
+  LW(800EE8B0, s0, 96, sp);
+  JR(800EE8B4, ra, ADDIU(800EE8B8, sp, sp, 128));
+XL_END

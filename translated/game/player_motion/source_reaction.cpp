@@ -1,0 +1,336 @@
+// The players' reactions to a source object: the whole reaction, and the
+// dispatch by the kind of the object's descriptor.
+#include "translated/game/player_motion/guest_game_player_motion.h"
+#include "translated/kit/xl_kit.h"
+
+// Player a0's reaction to the source object at a1: the loaded code's level,
+// the reaction by the object's kind, the object's stage sound or else a
+// fallback effect (the random sound only after effect 33), the loaded call
+// with the object's position, and the object cleared when its variant flag
+// is set and the other player stands in source state 6, extra 0. 0 at once
+// for an object of class 6, else 1. The flag word at gp+440 is 1 from the
+// predicate's 0 to the end. Frame: 48 bytes, the fifth argument +16, s0
+// (the player), s1 (the object), s2 (the record), s3 (the level) at +24 ..
+// +36, ra +40.
+XL_GAME_FN(800EFD14, 11, (800EFD40, 2), (800EFD48, 11), (800EFD74, 2), (800EFD7C, 1), (800EFD80, 4), (800EFD90, 6), (800EFDA8, 3), (800EFDB4, 3), (800EFDC0, 5), (800EFDD4, 2), (800EFDDC, 4), (800EFDEC, 4), (800EFDFC, 3), (800EFE08, 8), (800EFE28, 4), (800EFE38, 4), (800EFE48, 9), (800EFE6C, 2), (800EFE74, 2), (800EFE7C, 1), (800EFE80, 4), (800EFE90, 3), (800EFE9C, 4), (800EFEAC, 15), (800EFEE8, 4), (800EFEF8, 1), (800EFEFC, 2), (800EFF04, 7))
+XL_BLOCK(800EFD14)
+  ADDIU(800EFD14, sp, sp, -48);
+  SW(800EFD18, s1, 28, sp);
+  MOVE(800EFD1C, s1, a1);
+  SW(800EFD20, ra, 40, sp);
+  SW(800EFD24, s3, 36, sp);
+  SW(800EFD28, s2, 32, sp);
+  SW(800EFD2C, s0, 24, sp);
+  LBU(800EFD30, v1, 134, s1);
+  LI(800EFD34, v0, 6);
+  BNE(800EFD38, v1, v0, 800EFD48, MOVE(800EFD3C, s0, a0));
+XL_BLOCK(800EFD40)
+  J(800EFD40, 800EFF04, MOVE(800EFD44, v0, zero));
+XL_BLOCK(800EFD48)
+  SLL(800EFD48, v0, s0, 1);
+  ADDU(800EFD4C, v0, v0, s0);
+  SLL(800EFD50, v0, v0, 2);
+  SUBU(800EFD54, v0, v0, s0);
+  SLL(800EFD58, v0, v0, 2);
+  SUBU(800EFD5C, v0, v0, s0);
+  SLL(800EFD60, v0, v0, 6);
+  LUI(800EFD64, v1, 0x8018);
+  ADDIU(800EFD68, v1, v1, -0x6A8);
+  JAL(800EFD6C, 800E3570, ADDU(800EFD70, s2, v0, v1));
+XL_BLOCK(800EFD74)
+  BNE(800EFD74, v0, zero, 800EFD80, LI(800EFD78, v0, 1));
+XL_BLOCK(800EFD7C)
+  SH(800EFD7C, v0, 440, gp);
+XL_BLOCK(800EFD80)
+  MOVE(800EFD80, a0, s2);
+  MOVE(800EFD84, a1, s1);
+  JAL(800EFD88, 801D8EA4, NOP(800EFD8C));
+XL_BLOCK(800EFD90)
+  MOVE(800EFD90, s3, v0);
+  MOVE(800EFD94, a0, s0);
+  MOVE(800EFD98, a1, s2);
+  MOVE(800EFD9C, a2, s1);
+  JAL(800EFDA0, 800EFF20, MOVE(800EFDA4, a3, s3));
+XL_BLOCK(800EFDA8)
+  MOVE(800EFDA8, a0, s1);
+  JAL(800EFDAC, 801D9184, MOVE(800EFDB0, a1, s3));
+XL_BLOCK(800EFDB4)
+  MOVE(800EFDB4, a0, s1);
+  JAL(800EFDB8, 800F6488, LI(800EFDBC, a1, 16));
+XL_BLOCK(800EFDC0) // no stage sound for an object below 90: a fallback effect
+  LH(800EFDC0, v1, 0, s1);
+  SLL(800EFDC4, v0, v0, 16);
+  SLTI(800EFDC8, v1, v1, 90);
+  BEQ(800EFDCC, v1, zero, 800EFE90, SRA(800EFDD0, v0, v0, 16));
+XL_BLOCK(800EFDD4)
+  BNE(800EFDD4, v0, zero, 800EFE90, NOP(800EFDD8));
+XL_BLOCK(800EFDDC)
+  LH(800EFDDC, v1, 1372, s2);
+  LI(800EFDE0, v0, 1);
+  BEQ(800EFDE4, v1, v0, 800EFE74, NOP(800EFDE8));
+XL_BLOCK(800EFDEC)
+  LH(800EFDEC, v1, 0, s1);
+  LI(800EFDF0, a0, 33);
+  BEQ(800EFDF4, v1, v0, 800EFE7C, LI(800EFDF8, a1, 60));
+XL_BLOCK(800EFDFC)
+  LI(800EFDFC, a2, 127);
+  JAL(800EFE00, 800E40F8, LI(800EFE04, a3, 127));
+XL_BLOCK(800EFE08) // after effect 33 only: the random sound, at most once a lock
+  SLL(800EFE08, v0, s0, 3);
+  LUI(800EFE0C, v1, 0x8018);
+  ADDIU(800EFE10, v1, v1, 0x4288);
+  ADDU(800EFE14, v0, v0, v1);
+  LH(800EFE18, v0, 0, v0);
+  NOP(800EFE1C);
+  BEQ(800EFE20, v0, zero, 800EFE90, NOP(800EFE24));
+XL_BLOCK(800EFE28)
+  LW(800EFE28, v1, 344, gp);
+  LI(800EFE2C, v0, 2);
+  BEQ(800EFE30, v1, v0, 800EFE90, NOP(800EFE34));
+XL_BLOCK(800EFE38)
+  LH(800EFE38, v0, 1438, s2);
+  NOP(800EFE3C);
+  BNE(800EFE40, v0, zero, 800EFE90, NOP(800EFE44));
+XL_BLOCK(800EFE48)
+  LI(800EFE48, v0, 100);
+  SH(800EFE4C, v0, 1438, s2);
+  LI(800EFE50, v0, 127);
+  SW(800EFE54, v0, 16, sp);
+  MOVE(800EFE58, a0, s0);
+  LI(800EFE5C, a1, 118);
+  LI(800EFE60, a2, 60);
+  JAL(800EFE64, 800E425C, LI(800EFE68, a3, 127));
+XL_BLOCK(800EFE6C)
+  J(800EFE6C, 800EFE90, NOP(800EFE70));
+XL_BLOCK(800EFE74)
+  J(800EFE74, 800EFE80, LI(800EFE78, a0, 55));
+XL_BLOCK(800EFE7C)
+  LI(800EFE7C, a0, 37);
+XL_BLOCK(800EFE80)
+  LI(800EFE80, a1, 60);
+  LI(800EFE84, a2, 127);
+  JAL(800EFE88, 800E40F8, LI(800EFE8C, a3, 127));
+XL_BLOCK(800EFE90)
+  ADDIU(800EFE90, a0, s1, 52);
+  JAL(800EFE94, 801C724C, MOVE(800EFE98, a1, s1));
+XL_BLOCK(800EFE9C) // the variant flag and the other player's source state
+  LH(800EFE9C, v0, 140, s1);
+  NOP(800EFEA0);
+  BEQ(800EFEA4, v0, zero, 800EFEFC, XORI(800EFEA8, v0, s0, 1));
+XL_BLOCK(800EFEAC)
+  SLL(800EFEAC, v1, v0, 1);
+  ADDU(800EFEB0, v1, v1, v0);
+  SLL(800EFEB4, v1, v1, 2);
+  SUBU(800EFEB8, v1, v1, v0);
+  SLL(800EFEBC, v1, v1, 2);
+  SUBU(800EFEC0, v1, v1, v0);
+  SLL(800EFEC4, v1, v1, 6);
+  LUI(800EFEC8, v0, 0x8018);
+  ADDIU(800EFECC, v0, v0, -0x6A8);
+  ADDU(800EFED0, v1, v1, v0);
+  LI(800EFED4, a0, 6);
+  LH(800EFED8, v0, 2210, v1);
+  NOP(800EFEDC);
+  BNE(800EFEE0, v0, a0, 800EFEFC, NOP(800EFEE4));
+XL_BLOCK(800EFEE8)
+  LH(800EFEE8, v0, 2216, v1);
+  NOP(800EFEEC);
+  BNE(800EFEF0, v0, zero, 800EFEFC, NOP(800EFEF4));
+XL_BLOCK(800EFEF8)
+  SH(800EFEF8, zero, 0, s1);
+XL_BLOCK(800EFEFC)
+  SH(800EFEFC, zero, 440, gp);
+  LI(800EFF00, v0, 1);
+XL_BLOCK(800EFF04)
+  LW(800EFF04, ra, 40, sp);
+  LW(800EFF08, s3, 36, sp);
+  LW(800EFF0C, s2, 32, sp);
+  LW(800EFF10, s1, 28, sp);
+  LW(800EFF14, s0, 24, sp);
+  JR(800EFF18, ra, ADDIU(800EFF1C, sp, sp, 48));
+XL_END
+
+// Player a0 (record a1) reacting to the source object at a2 at level a3 by
+// the kind of the object's descriptor, through the game's table of cases at
+// 0x800E1CDC; kinds of 8 or more take the plain reaction. The amount is
+// scaled by the player type's factor (type 9 or more: entry 0) while the
+// scaling switch is on; a scaled 0 returns 0 at once. 0 after the two
+// special kinds, else 1. Frame: 40 bytes, the fifth and sixth arguments of
+// the reaction +16 and +20, s0 (the player), s1 (the record), s2 (the
+// object) at +24 .. +32, ra +36.
+XL_GAME_SWITCH_FN(800EFF20, (800EFFE4, 800F0040, 800F005C, 800F00B4, 800F010C, 800F0178, 800F0194),
+                  12, (800EFF50, 5), (800EFF64, 1), (800EFF68, 4), (800EFF78, 2), (800EFF80, 1), (800EFF84, 9), (800EFFA8, 2), (800EFFB0, 7), (800EFFCC, 6), (800EFFE4, 4), (800EFFF4, 17), (800F0038, 2), (800F0040, 5), (800F0054, 2), (800F005C, 7), (800F0078, 2), (800F0080, 6), (800F0098, 1), (800F009C, 6), (800F00B4, 7), (800F00D0, 2), (800F00D8, 6), (800F00F0, 1), (800F00F4, 6), (800F010C, 7), (800F0128, 2), (800F0130, 6), (800F0148, 1), (800F014C, 4), (800F015C, 4), (800F016C, 3), (800F0178, 7), (800F0194, 1), (800F0198, 6))
+XL_BLOCK(800EFF20)
+  ADDIU(800EFF20, sp, sp, -40);
+  SW(800EFF24, s0, 24, sp);
+  MOVE(800EFF28, s0, a0);
+  SW(800EFF2C, s1, 28, sp);
+  MOVE(800EFF30, s1, a1);
+  SW(800EFF34, s2, 32, sp);
+  MOVE(800EFF38, s2, a2);
+  SW(800EFF3C, ra, 36, sp);
+  LH(800EFF40, v0, 1372, s1);
+  LH(800EFF44, a1, 2, s2); // the amount
+  BEQ(800EFF48, v0, zero, 800EFFB0, NOP(800EFF4C));
+XL_BLOCK(800EFF50)
+  LW(800EFF50, v0, 20, s1);
+  NOP(800EFF54);
+  SLTI(800EFF58, v1, v0, 9);
+  BNE(800EFF5C, v1, zero, 800EFF68, NOP(800EFF60));
+XL_BLOCK(800EFF64)
+  MOVE(800EFF64, v0, zero);
+XL_BLOCK(800EFF68)
+  LH(800EFF68, v1, 140, s2);
+  SLL(800EFF6C, v0, v0, 2);
+  BEQ(800EFF70, v1, zero, 800EFF80, LUI(800EFF74, v1, 0x8013));
+XL_BLOCK(800EFF78)
+  J(800EFF78, 800EFF84, ADDIU(800EFF7C, v1, v1, -0x271C));
+XL_BLOCK(800EFF80)
+  ADDIU(800EFF80, v1, v1, -0x273C);
+XL_BLOCK(800EFF84)
+  ADDU(800EFF84, v1, v1, v0);
+  LW(800EFF88, v0, 0, v1);
+  NOP(800EFF8C);
+  MULT(800EFF90, v0, a1);
+  MFLO(800EFF94, a1);
+  NOP(800EFF98);
+  SRA(800EFF9C, a1, a1, 12);
+  BNE(800EFFA0, a1, zero, 800EFFB0, NOP(800EFFA4));
+XL_BLOCK(800EFFA8)
+  J(800EFFA8, 800F0198, MOVE(800EFFAC, v0, zero));
+XL_BLOCK(800EFFB0) // the case of the descriptor's kind
+  LW(800EFFB0, v0, 12, s2);
+  NOP(800EFFB4);
+  LBU(800EFFB8, v0, 9, v0);
+  NOP(800EFFBC);
+  SLTIU(800EFFC0, v1, v0, 8);
+  BEQ(800EFFC4, v1, zero, 800F0178, SLL(800EFFC8, v0, v0, 2));
+XL_BLOCK(800EFFCC)
+  LUI(800EFFCC, at, 0x800E);
+  ADDU(800EFFD0, at, at, v0);
+  LW(800EFFD4, v0, 0x1CDC, at);
+  NOP(800EFFD8);
+  JR(800EFFDC, v0, NOP(800EFFE0));
+XL_END
+XL_ALIAS_BODY(800EFF20)
+XL_BLOCK(800EFFE4) // the first special kind: state change, then the loaded call
+  LI(800EFFE4, v0, 50);
+  SH(800EFFE8, v0, 1518, s1);
+  JAL(800EFFEC, 800F2DF4, MOVE(800EFFF0, a0, s0));
+XL_BLOCK(800EFFF4)
+  SLL(800EFFF4, v0, s0, 1);
+  ADDU(800EFFF8, v0, v0, s0);
+  SLL(800EFFFC, v0, v0, 2);
+  SUBU(800F0000, v0, v0, s0);
+  SLL(800F0004, v0, v0, 2);
+  SUBU(800F0008, v0, v0, s0);
+  SLL(800F000C, v0, v0, 6);
+  LUI(800F0010, v1, 0x8018);
+  ADDIU(800F0014, v1, v1, -0x6A8);
+  ADDU(800F0018, v0, v0, v1);
+  LI(800F001C, v1, 10);
+  SH(800F0020, v1, 1386, v0);
+  MOVE(800F0024, a1, zero);
+  NOP(800F0028);
+  ADDIU(800F002C, a0, s0, 1);
+  JAL(800F0030, 801D769C, NOP(800F0034));
+XL_BLOCK(800F0038)
+  J(800F0038, 800F0198, MOVE(800F003C, v0, zero));
+XL_BLOCK(800F0040) // the second special kind
+  LI(800F0040, v0, 60);
+  SH(800F0044, v0, 1542, s1);
+  MOVE(800F0048, a0, s2);
+  JAL(800F004C, 801C3FF4, LI(800F0050, a1, 16));
+XL_BLOCK(800F0054)
+  J(800F0054, 800F0198, MOVE(800F0058, v0, zero));
+XL_BLOCK(800F005C) // the reaction, then marks 2 and the descriptor's
+  MOVE(800F005C, a2, a3);
+  ADDIU(800F0060, a3, s2, 52);
+  ADDIU(800F0064, v0, s2, 216);
+  SW(800F0068, v0, 16, sp);
+  LH(800F006C, v0, 140, s2);
+  JAL(800F0070, 800ED62C, SW(800F0074, v0, 20, sp));
+XL_BLOCK(800F0078)
+  BEQ(800F0078, v0, zero, 800F0194, NOP(800F007C));
+XL_BLOCK(800F0080)
+  LH(800F0080, v0, 1214, s1);
+  LH(800F0084, v1, 1546, s1);
+  NOP(800F0088);
+  SLT(800F008C, v1, v0, v1);
+  BNE(800F0090, v1, zero, 800F009C, NOP(800F0094));
+XL_BLOCK(800F0098)
+  SH(800F0098, v0, 1546, s1);
+XL_BLOCK(800F009C)
+  LW(800F009C, v0, 12, s2);
+  NOP(800F00A0);
+  LH(800F00A4, v0, 6, v0);
+  LH(800F00A8, v1, 1550, s1);
+  J(800F00AC, 800F015C, NOP(800F00B0));
+XL_BLOCK(800F00B4) // the same with mark 3
+  MOVE(800F00B4, a2, a3);
+  ADDIU(800F00B8, a3, s2, 52);
+  ADDIU(800F00BC, v0, s2, 216);
+  SW(800F00C0, v0, 16, sp);
+  LH(800F00C4, v0, 140, s2);
+  JAL(800F00C8, 800ED62C, SW(800F00CC, v0, 20, sp));
+XL_BLOCK(800F00D0)
+  BEQ(800F00D0, v0, zero, 800F0194, NOP(800F00D4));
+XL_BLOCK(800F00D8)
+  LH(800F00D8, v0, 1214, s1);
+  LH(800F00DC, v1, 1548, s1);
+  NOP(800F00E0);
+  SLT(800F00E4, v1, v0, v1);
+  BNE(800F00E8, v1, zero, 800F00F4, NOP(800F00EC));
+XL_BLOCK(800F00F0)
+  SH(800F00F0, v0, 1548, s1);
+XL_BLOCK(800F00F4)
+  LW(800F00F4, v0, 12, s2);
+  NOP(800F00F8);
+  LH(800F00FC, v0, 6, v0);
+  LH(800F0100, v1, 1550, s1);
+  J(800F0104, 800F015C, NOP(800F0108));
+XL_BLOCK(800F010C) // the same with mark 1
+  MOVE(800F010C, a2, a3);
+  ADDIU(800F0110, a3, s2, 52);
+  ADDIU(800F0114, v0, s2, 216);
+  SW(800F0118, v0, 16, sp);
+  LH(800F011C, v0, 140, s2);
+  JAL(800F0120, 800ED62C, SW(800F0124, v0, 20, sp));
+XL_BLOCK(800F0128)
+  BEQ(800F0128, v0, zero, 800F0194, NOP(800F012C));
+XL_BLOCK(800F0130)
+  LH(800F0130, v0, 1214, s1);
+  LH(800F0134, v1, 1544, s1);
+  NOP(800F0138);
+  SLT(800F013C, v1, v0, v1);
+  BNE(800F0140, v1, zero, 800F014C, NOP(800F0144));
+XL_BLOCK(800F0148)
+  SH(800F0148, v0, 1544, s1);
+XL_BLOCK(800F014C)
+  LW(800F014C, v0, 12, s2);
+  NOP(800F0150);
+  LH(800F0154, v0, 6, v0);
+  LH(800F0158, v1, 1550, s1);
+XL_BLOCK(800F015C) // the descriptor's value only rises
+  NOP(800F015C);
+  SLT(800F0160, v1, v0, v1);
+  BNE(800F0164, v1, zero, 800F0194, NOP(800F0168));
+XL_BLOCK(800F016C)
+  SH(800F016C, v0, 1550, s1);
+  J(800F0170, 800F0194, NOP(800F0174));
+XL_BLOCK(800F0178) // kinds 8 and up too: the reaction, its result unused
+  MOVE(800F0178, a2, a3);
+  ADDIU(800F017C, a3, s2, 52);
+  ADDIU(800F0180, v0, s2, 216);
+  SW(800F0184, v0, 16, sp);
+  LH(800F0188, v0, 140, s2);
+  JAL(800F018C, 800ED62C, SW(800F0190, v0, 20, sp));
+XL_BLOCK(800F0194)
+  LI(800F0194, v0, 1);
+XL_BLOCK(800F0198)
+  LW(800F0198, ra, 36, sp);
+  LW(800F019C, s2, 32, sp);
+  LW(800F01A0, s1, 28, sp);
+  LW(800F01A4, s0, 24, sp);
+  JR(800F01A8, ra, ADDIU(800F01AC, sp, sp, 40));
+XL_END

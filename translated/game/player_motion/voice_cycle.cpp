@@ -1,0 +1,201 @@
+// The players' voice value and three-step cycle from the speed and the
+// controller.
+#include "translated/game/player_motion/guest_game_player_motion.h"
+#include "translated/kit/xl_kit.h"
+
+// Once a frame, for every player not in ground state 2: the vertical
+// directions replace the speed while the mode half-word allows, the speed
+// drives the three-step cycle (its entry published at each 1000 of the
+// accumulator) and gives the voice value, clamped at 127 before its sign is
+// dropped, as the guest does. The speed is put back at the end of the turn.
+// Frame: 48 bytes, s0 (the player), s1 (its record), s2 (its held buttons),
+// s3 (its display entry), s4 (the speed on entry), s5 (2) at +16 .. +36, ra
+// +40.
+XL_GAME_FN(800F08E4, 12, (800F0914, 4), (800F0924, 7), (800F0940, 4), (800F0950, 5), (800F0964, 5), (800F0978, 2), (800F0980, 3), (800F098C, 6), (800F09A4, 2), (800F09AC, 7), (800F09C8, 12), (800F09F8, 3), (800F0A04, 6), (800F0A1C, 1), (800F0A20, 11), (800F0A4C, 4), (800F0A5C, 1), (800F0A60, 3), (800F0A6C, 4), (800F0A7C, 2), (800F0A84, 10), (800F0AAC, 3), (800F0AB8, 3), (800F0AC4, 8), (800F0AE4, 3), (800F0AF0, 7), (800F0B0C, 6), (800F0B24, 5), (800F0B38, 1), (800F0B3C, 2), (800F0B44, 1), (800F0B48, 6), (800F0B60, 1), (800F0B64, 8), (800F0B84, 9))
+XL_BLOCK(800F08E4)
+  ADDIU(800F08E4, sp, sp, -48);
+  SW(800F08E8, ra, 40, sp);
+  SW(800F08EC, s5, 36, sp);
+  SW(800F08F0, s4, 32, sp);
+  SW(800F08F4, s3, 28, sp);
+  SW(800F08F8, s2, 24, sp);
+  SW(800F08FC, s1, 20, sp);
+  SW(800F0900, s0, 16, sp);
+  LW(800F0904, v1, 248, gp); // the game-flow mode
+  LI(800F0908, v0, 1);
+  BEQ(800F090C, v1, v0, 800F0B84, NOP(800F0910));
+XL_BLOCK(800F0914)
+  LH(800F0914, v0, 656, gp);
+  NOP(800F0918);
+  BLEZ(800F091C, v0, 800F0B84, MOVE(800F0920, s0, zero));
+XL_BLOCK(800F0924)
+  LUI(800F0924, s1, 0x8018);
+  ADDIU(800F0928, s1, s1, -0x6A8);
+  LUI(800F092C, s2, 0x8018);
+  ADDIU(800F0930, s2, s2, 0x42F0);
+  LUI(800F0934, s3, 0x8018);
+  ADDIU(800F0938, s3, s3, -0x28C8);
+  LI(800F093C, s5, 2);
+XL_BLOCK(800F0940) // a player
+  LH(800F0940, v0, 1506, s1);
+  NOP(800F0944);
+  BEQ(800F0948, v0, s5, 800F0B64, NOP(800F094C));
+XL_BLOCK(800F0950)
+  LH(800F0950, s4, 1160, s1);
+  LH(800F0954, v0, 1272, s1);
+  NOP(800F0958);
+  BEQ(800F095C, v0, zero, 800F098C, NOP(800F0960));
+XL_BLOCK(800F0964) // up wins over down
+  LW(800F0964, v0, 0, s2);
+  LI(800F0968, v1, 2000);
+  ANDI(800F096C, t0, v0, 0x1000);
+  BNE(800F0970, t0, zero, 800F0980, ANDI(800F0974, v0, v0, 0x4000));
+XL_BLOCK(800F0978)
+  BEQ(800F0978, v0, zero, 800F098C, LI(800F097C, v1, -2000));
+XL_BLOCK(800F0980)
+  SH(800F0980, v1, 1160, s1);
+  JAL(800F0984, 801E2128, MOVE(800F0988, a0, s0));
+XL_BLOCK(800F098C)
+  LHU(800F098C, v0, 1184, s1);
+  LHU(800F0990, v1, 1160, s1);
+  LH(800F0994, a0, 1248, s1);
+  ADDU(800F0998, v0, v0, v1);
+  BEQ(800F099C, a0, zero, 800F09AC, SH(800F09A0, v0, 1184, s1));
+XL_BLOCK(800F09A4)
+  LI(800F09A4, v0, 2000);
+  SH(800F09A8, v0, 1184, s1);
+XL_BLOCK(800F09AC) // outside -999 .. 999: publish the entry, then move the index
+  LHU(800F09AC, v0, 1184, s1);
+  NOP(800F09B0);
+  ADDIU(800F09B4, v0, v0, 999);
+  ANDI(800F09B8, v0, v0, 0xFFFF);
+  SLTIU(800F09BC, v0, v0, 1999);
+  BNE(800F09C0, v0, zero, 800F0A4C, NOP(800F09C4));
+XL_BLOCK(800F09C8)
+  SH(800F09C8, zero, 1184, s1);
+  LH(800F09CC, v0, 1186, s1);
+  NOP(800F09D0);
+  SLL(800F09D4, v0, v0, 1);
+  ADDU(800F09D8, v0, s1, v0);
+  LHU(800F09DC, v0, 1188, v0);
+  NOP(800F09E0);
+  SH(800F09E4, v0, 0, s3);
+  LH(800F09E8, v0, 1160, s1);
+  NOP(800F09EC);
+  BLTZ(800F09F0, v0, 800F0A04, LHU(800F09F4, v0, 1186, s1));
+XL_BLOCK(800F09F8)
+  ADDIU(800F09F8, v0, v0, 1);
+  J(800F09FC, 800F0A20, SH(800F0A00, v0, 1186, s1));
+XL_BLOCK(800F0A04)
+  ADDIU(800F0A04, v0, v0, -1);
+  SH(800F0A08, v0, 1186, s1);
+  LH(800F0A0C, v0, 1186, s1);
+  NOP(800F0A10);
+  BGEZ(800F0A14, v0, 800F0A20, LI(800F0A18, v0, 2));
+XL_BLOCK(800F0A1C)
+  SH(800F0A1C, v0, 1186, s1);
+XL_BLOCK(800F0A20) // the index mod 3, its sign the value's
+  LH(800F0A20, v0, 1186, s1);
+  LUI(800F0A24, v1, 0x5555);
+  ORI(800F0A28, v1, v1, 0x5556);
+  MULT(800F0A2C, v0, v1);
+  SRA(800F0A30, t0, v0, 31);
+  MFHI(800F0A34, v1);
+  SUBU(800F0A38, v1, v1, t0);
+  SLL(800F0A3C, t0, v1, 1);
+  ADDU(800F0A40, t0, t0, v1);
+  SUBU(800F0A44, v0, v0, t0);
+  SH(800F0A48, v0, 1186, s1);
+XL_BLOCK(800F0A4C)
+  LH(800F0A4C, v1, 1160, s1);
+  NOP(800F0A50);
+  BGEZ(800F0A54, v1, 800F0A60, MOVE(800F0A58, v0, v1));
+XL_BLOCK(800F0A5C)
+  SUBU(800F0A5C, v0, zero, v1);
+XL_BLOCK(800F0A60)
+  SLTI(800F0A60, v0, v0, 500);
+  BEQ(800F0A64, v0, zero, 800F0AC4, NOP(800F0A68));
+XL_BLOCK(800F0A6C) // left or right alone: the fixed voice
+  LW(800F0A6C, v0, 0, s2);
+  ORI(800F0A70, a0, zero, 0x8000);
+  BEQ(800F0A74, v0, a0, 800F0AAC, LI(800F0A78, a0, 0x2000));
+XL_BLOCK(800F0A7C)
+  BEQ(800F0A7C, v0, a0, 800F0AAC, NOP(800F0A80));
+XL_BLOCK(800F0A84)
+  LH(800F0A84, v1, 1160, s1);
+  NOP(800F0A88);
+  LUI(800F0A8C, v0, 0x6666);
+  ORI(800F0A90, v0, v0, 0x6667);
+  MULT(800F0A94, v1, v0);
+  SRA(800F0A98, v1, v1, 31);
+  MFHI(800F0A9C, t0);
+  SRA(800F0AA0, t0, t0, 3);
+  J(800F0AA4, 800F0B24, SUBU(800F0AA8, v0, t0, v1));
+XL_BLOCK(800F0AAC)
+  MOVE(800F0AAC, a0, s0);
+  JAL(800F0AB0, 800E4604, LI(800F0AB4, a1, 127));
+XL_BLOCK(800F0AB8)
+  LI(800F0AB8, v0, 2000);
+  J(800F0ABC, 800F0B60, SH(800F0AC0, v0, 1184, s1));
+XL_BLOCK(800F0AC4)
+  NOP(800F0AC4);
+  NOP(800F0AC8);
+  NOP(800F0ACC);
+  NOP(800F0AD0);
+  NOP(800F0AD4);
+  NOP(800F0AD8);
+  JAL(800F0ADC, 800E3570, MOVE(800F0AE0, a0, s0));
+XL_BLOCK(800F0AE4) // 0 only for player 1 in state 12: a tenth
+  LH(800F0AE4, v1, 1160, s1);
+  BNE(800F0AE8, v0, zero, 800F0B0C, LUI(800F0AEC, v0, 0x6666));
+XL_BLOCK(800F0AF0)
+  ORI(800F0AF0, v0, v0, 0x6667);
+  MULT(800F0AF4, v1, v0);
+  SRA(800F0AF8, v1, v1, 31);
+  MFHI(800F0AFC, t0);
+  SRA(800F0B00, t0, t0, 2);
+  J(800F0B04, 800F0B24, SUBU(800F0B08, v0, t0, v1));
+XL_BLOCK(800F0B0C)
+  ORI(800F0B0C, v0, v0, 0x6667);
+  MULT(800F0B10, v1, v0);
+  SRA(800F0B14, v1, v1, 31);
+  MFHI(800F0B18, t0);
+  SRA(800F0B1C, t0, t0, 3);
+  SUBU(800F0B20, v0, t0, v1);
+XL_BLOCK(800F0B24) // clamped before the sign is dropped
+  SLL(800F0B24, v0, v0, 16);
+  SRA(800F0B28, v0, v0, 16);
+  SLTI(800F0B2C, v1, v0, 128);
+  BNE(800F0B30, v1, zero, 800F0B3C, NOP(800F0B34));
+XL_BLOCK(800F0B38)
+  LI(800F0B38, v0, 127);
+XL_BLOCK(800F0B3C)
+  BGEZ(800F0B3C, v0, 800F0B48, MOVE(800F0B40, a1, v0));
+XL_BLOCK(800F0B44)
+  SUBU(800F0B44, a1, zero, v0);
+XL_BLOCK(800F0B48)
+  MOVE(800F0B48, a0, s0);
+  NOP(800F0B4C);
+  NOP(800F0B50);
+  NOP(800F0B54);
+  JAL(800F0B58, 800E4604, NOP(800F0B5C));
+XL_BLOCK(800F0B60)
+  SH(800F0B60, s4, 1160, s1);
+XL_BLOCK(800F0B64)
+  ADDIU(800F0B64, s0, s0, 1);
+  LH(800F0B68, v0, 656, gp);
+  ADDIU(800F0B6C, s1, s1, 2752);
+  NOP(800F0B70);
+  ADDIU(800F0B74, s2, s2, 4);
+  SLT(800F0B78, v0, s0, v0);
+  BNE(800F0B7C, v0, zero, 800F0940, ADDIU(800F0B80, s3, s3, 72));
+XL_BLOCK(800F0B84)
+  LW(800F0B84, ra, 40, sp);
+  LW(800F0B88, s5, 36, sp);
+  LW(800F0B8C, s4, 32, sp);
+  LW(800F0B90, s3, 28, sp);
+  LW(800F0B94, s2, 24, sp);
+  LW(800F0B98, s1, 20, sp);
+  LW(800F0B9C, s0, 16, sp);
+  JR(800F0BA0, ra, ADDIU(800F0BA4, sp, sp, 48));
+XL_END

@@ -1,0 +1,274 @@
+// Double multiplication from three 32 x 32 partial products; the product of
+// the low parts is never formed, so results may be one unit low.
+#include "translated/game/guest_game.h"
+#include "translated/kit/xl_kit.h"
+
+// x * y: a zero operand gives a zero with the product's sign; rounding adds
+// half the dropped unit (ties away from zero); overflow reports (34, 13).
+XL_GAME_FN(800FD4EC, 22, (800FD544, 3), (800FD550, 3), (800FD55C, 28), (800FD5CC, 7), (800FD5E8, 11),
+           (800FD614, 5), (800FD628, 6), (800FD640, 8), (800FD660, 4), (800FD670, 6), (800FD688, 8),
+           (800FD6A8, 4), (800FD6B8, 9), (800FD6DC, 2), (800FD6E4, 14), (800FD71C, 4), (800FD72C, 3),
+           (800FD738, 13), (800FD76C, 7), (800FD788, 3), (800FD794, 6), (800FD7AC, 7), (800FD7C8, 14))
+XL_BLOCK(800FD4EC)
+  ADDIU(800FD4EC, sp, sp, -128);
+  SW(800FD4F0, s0, 88, sp);
+  SW(800FD4F4, s1, 92, sp);
+  SW(800FD4F8, s2, 96, sp);
+  SW(800FD4FC, s3, 100, sp);
+  SW(800FD500, s4, 104, sp);
+  SW(800FD504, s5, 108, sp);
+  SW(800FD508, s6, 112, sp);
+  SW(800FD50C, s7, 116, sp);
+  SW(800FD510, fp, 120, sp);
+  SW(800FD514, ra, 124, sp);
+  MOVE(800FD518, t0, a0);
+  MOVE(800FD51C, t1, a1);
+  XOR(800FD520, fp, a1, a3);
+  LUI(800FD524, t3, 0x8000);
+  AND(800FD528, fp, fp, t3);
+  LUI(800FD52C, t2, 0x7FFF);
+  ORI(800FD530, t2, t2, 0xFFFF);
+  AND(800FD534, t3, t1, t2);
+  OR(800FD538, t3, t3, t0);
+  BEQ(800FD53C, t3, zero, 800FD550, AND(800FD540, t3, a3, t2));
+XL_BLOCK(800FD544)
+  OR(800FD544, t3, t3, a2);
+  BNE(800FD548, t3, zero, 800FD55C, SRA(800FD54C, t4, t1, 0x14));
+XL_BLOCK(800FD550)
+  SW(800FD550, zero, 72, sp);
+  B(800FD554, 800FD7C8, SW(800FD558, fp, 76, sp));
+XL_BLOCK(800FD55C)
+  ANDI(800FD55C, t4, t4, 0x7FF);
+  SRA(800FD560, t5, a3, 0x14);
+  ANDI(800FD564, t5, t5, 0x7FF);
+  ADDU(800FD568, t4, t4, t5);
+  SW(800FD56C, t4, 80, sp);
+  ADDIU(800FD570, s7, t4, -0x3FE);
+  LUI(800FD574, t5, 0xF);
+  ORI(800FD578, t5, t5, 0xFFFF);
+  LUI(800FD57C, t6, 0x10);
+  AND(800FD580, t7, t1, t5);
+  OR(800FD584, t7, t7, t6);
+  SW(800FD588, t0, 40, sp);
+  SW(800FD58C, t7, 44, sp);
+  AND(800FD590, t7, a3, t5);
+  OR(800FD594, t7, t7, t6);
+  SW(800FD598, a2, 48, sp);
+  SW(800FD59C, t7, 52, sp);
+  LI(800FD5A0, s3, 21);
+  ADDIU(800FD5A4, s4, sp, 56);
+  ADDIU(800FD5A8, s5, sp, 64);
+  SW(800FD5AC, s3, 16, sp);
+  MOVE(800FD5B0, a0, s4);
+  LI(800FD5B4, a1, 1);
+  LW(800FD5B8, a2, 40, sp);
+  LW(800FD5BC, a3, 44, sp);
+  NOP(800FD5C0);
+  JAL(800FD5C4, 800FD0DC, NOP(800FD5C8));
+XL_BLOCK(800FD5CC)
+  LW(800FD5CC, s6, 56, sp);
+  SW(800FD5D0, s3, 16, sp);
+  MOVE(800FD5D4, a0, s4);
+  LI(800FD5D8, a1, 1);
+  LW(800FD5DC, a2, 48, sp);
+  JAL(800FD5E0, 800FD0DC, LW(800FD5E4, a3, 52, sp));
+XL_BLOCK(800FD5E8)
+  LW(800FD5E8, s2, 56, sp);
+  LUI(800FD5EC, t8, 0x1F);
+  ORI(800FD5F0, t8, t8, 0xFFFF);
+  LW(800FD5F4, t0, 40, sp);
+  LW(800FD5F8, t1, 48, sp);
+  AND(800FD5FC, s0, t0, t8);
+  AND(800FD600, s1, t1, t8);
+  ADDIU(800FD604, a0, sp, 24);
+  MOVE(800FD608, a1, s6);
+  JAL(800FD60C, 800FD800, MOVE(800FD610, a2, s2));
+XL_BLOCK(800FD614)
+  MOVE(800FD614, a0, s5);
+  MOVE(800FD618, a1, s0);
+  NOP(800FD61C);
+  JAL(800FD620, 800FD800, MOVE(800FD624, a2, s2));
+XL_BLOCK(800FD628)
+  SW(800FD628, s3, 16, sp);
+  MOVE(800FD62C, a0, s4);
+  LI(800FD630, a1, 1);
+  LW(800FD634, a2, 64, sp);
+  JAL(800FD638, 800FD0DC, LW(800FD63C, a3, 68, sp));
+XL_BLOCK(800FD640)
+  LW(800FD640, t0, 60, sp);
+  ADDIU(800FD644, a0, sp, 24);
+  LW(800FD648, a1, 24, sp);
+  LW(800FD64C, a2, 28, sp);
+  SW(800FD650, t0, 16, sp);
+  LW(800FD654, a3, 56, sp);
+  JAL(800FD658, 800FCC3C, NOP(800FD65C));
+XL_BLOCK(800FD660)
+  MOVE(800FD660, a0, s5);
+  MOVE(800FD664, a1, s1);
+  JAL(800FD668, 800FD800, MOVE(800FD66C, a2, s6));
+XL_BLOCK(800FD670)
+  SW(800FD670, s3, 16, sp);
+  MOVE(800FD674, a0, s4);
+  LI(800FD678, a1, 1);
+  LW(800FD67C, a2, 64, sp);
+  JAL(800FD680, 800FD0DC, LW(800FD684, a3, 68, sp));
+XL_BLOCK(800FD688)
+  LW(800FD688, t0, 60, sp);
+  ADDIU(800FD68C, a0, sp, 24);
+  LW(800FD690, a1, 24, sp);
+  LW(800FD694, a2, 28, sp);
+  SW(800FD698, t0, 16, sp);
+  LW(800FD69C, a3, 56, sp);
+  JAL(800FD6A0, 800FCC3C, NOP(800FD6A4));
+XL_BLOCK(800FD6A8)
+  LW(800FD6A8, t0, 28, sp);
+  NOP(800FD6AC);
+  BGEZ(800FD6B0, t0, 800FD6E4, NOP(800FD6B4));
+XL_BLOCK(800FD6B8)
+  LI(800FD6B8, t0, 0x400);
+  SW(800FD6BC, t0, 32, sp);
+  SW(800FD6C0, zero, 36, sp);
+  SW(800FD6C4, zero, 16, sp);
+  ADDIU(800FD6C8, a0, sp, 24);
+  LW(800FD6CC, a1, 24, sp);
+  LW(800FD6D0, a2, 28, sp);
+  JAL(800FD6D4, 800FCC3C, LW(800FD6D8, a3, 32, sp));
+XL_BLOCK(800FD6DC)
+  B(800FD6DC, 800FD738, LI(800FD6E0, t0, 11));
+XL_BLOCK(800FD6E4)
+  LI(800FD6E4, t0, 0x200);
+  SW(800FD6E8, t0, 32, sp);
+  SW(800FD6EC, zero, 36, sp);
+  SW(800FD6F0, zero, 16, sp);
+  ADDIU(800FD6F4, a0, sp, 24);
+  LW(800FD6F8, a1, 24, sp);
+  LW(800FD6FC, a2, 28, sp);
+  LW(800FD700, a3, 32, sp);
+  NOP(800FD704);
+  NOP(800FD708);
+  NOP(800FD70C);
+  NOP(800FD710);
+  JAL(800FD714, 800FCC3C, NOP(800FD718));
+XL_BLOCK(800FD71C)
+  LW(800FD71C, t1, 28, sp);
+  NOP(800FD720);
+  BLTZ(800FD724, t1, 800FD738, LI(800FD728, t0, 11));
+XL_BLOCK(800FD72C)
+  LW(800FD72C, t1, 80, sp);
+  LI(800FD730, t0, 10);
+  ADDIU(800FD734, s7, t1, -0x3FF);
+XL_BLOCK(800FD738)
+  SW(800FD738, t0, 16, sp);
+  ADDIU(800FD73C, a0, sp, 24);
+  LI(800FD740, a1, 1);
+  LW(800FD744, a2, 24, sp);
+  LW(800FD748, a3, 28, sp);
+  NOP(800FD74C);
+  NOP(800FD750);
+  NOP(800FD754);
+  NOP(800FD758);
+  NOP(800FD75C);
+  NOP(800FD760);
+  JAL(800FD764, 800FD0DC, NOP(800FD768));
+XL_BLOCK(800FD76C)
+  LW(800FD76C, t0, 28, sp);
+  LUI(800FD770, t1, 0xFFEF);
+  ORI(800FD774, t1, t1, 0xFFFF);
+  AND(800FD778, t0, t0, t1);
+  SLTI(800FD77C, t2, s7, 0x7FF);
+  BNE(800FD780, t2, zero, 800FD7AC, LI(800FD784, a0, 34));
+XL_BLOCK(800FD788)
+  LI(800FD788, a1, 13);
+  JAL(800FD78C, 800FE18C, NOP(800FD790));
+XL_BLOCK(800FD794)
+  LUI(800FD794, t0, 0x7FF0);
+  OR(800FD798, t0, t0, fp);
+  SW(800FD79C, t0, 76, sp);
+  SW(800FD7A0, zero, 72, sp);
+  B(800FD7A4, 800FD7C8, NOP(800FD7A8));
+XL_BLOCK(800FD7AC)
+  SLL(800FD7AC, t2, s7, 0x14);
+  OR(800FD7B0, t0, t0, t2);
+  OR(800FD7B4, t0, t0, fp);
+  SW(800FD7B8, t0, 76, sp);
+  LW(800FD7BC, t1, 24, sp);
+  NOP(800FD7C0);
+  SW(800FD7C4, t1, 72, sp);
+XL_BLOCK(800FD7C8)
+  LW(800FD7C8, v0, 72, sp);
+  LW(800FD7CC, v1, 76, sp);
+  LW(800FD7D0, ra, 124, sp);
+  LW(800FD7D4, fp, 120, sp);
+  LW(800FD7D8, s7, 116, sp);
+  LW(800FD7DC, s6, 112, sp);
+  LW(800FD7E0, s5, 108, sp);
+  LW(800FD7E4, s4, 104, sp);
+  LW(800FD7E8, s3, 100, sp);
+  LW(800FD7EC, s2, 96, sp);
+  LW(800FD7F0, s1, 92, sp);
+  LW(800FD7F4, s0, 88, sp);
+  JR(800FD7F8, ra, ADDIU(800FD7FC, sp, sp, 128));
+XL_END
+
+// Unsigned 32 x 32 -> 64 product from 16 x 16 multiplications.
+XL_GAME_FN(800FD800, 30, (800FD878, 12), (800FD8A8, 17))
+XL_BLOCK(800FD800)
+  ADDIU(800FD800, sp, sp, -64);
+  SW(800FD804, s0, 40, sp);
+  SW(800FD808, s1, 44, sp);
+  SW(800FD80C, s2, 48, sp);
+  SW(800FD810, s3, 52, sp);
+  SW(800FD814, ra, 56, sp);
+  MOVE(800FD818, s3, a0);
+  ANDI(800FD81C, s0, a1, 0xFFFF);
+  SRL(800FD820, s1, a1, 0x10);
+  ANDI(800FD824, t0, a2, 0xFFFF);
+  SRL(800FD828, s2, a2, 0x10);
+  MULT(800FD82C, s0, t0);
+  MFLO(800FD830, t1);
+  SW(800FD834, t1, 24, sp);
+  SW(800FD838, zero, 28, sp);
+  MULT(800FD83C, s1, t0);
+  MFLO(800FD840, t1);
+  SLL(800FD844, t2, t1, 0x10);
+  SRL(800FD848, t3, t1, 0x10);
+  SW(800FD84C, t2, 32, sp);
+  SW(800FD850, t3, 36, sp);
+  SW(800FD854, t3, 16, sp);
+  ADDIU(800FD858, a0, sp, 24);
+  LW(800FD85C, a1, 24, sp);
+  LW(800FD860, a2, 28, sp);
+  LW(800FD864, a3, 32, sp);
+  NOP(800FD868);
+  NOP(800FD86C);
+  JAL(800FD870, 800FCC3C, NOP(800FD874));
+XL_BLOCK(800FD878)
+  MULT(800FD878, s0, s2);
+  MFLO(800FD87C, t1);
+  SLL(800FD880, t2, t1, 0x10);
+  SRL(800FD884, t3, t1, 0x10);
+  SW(800FD888, t2, 32, sp);
+  SW(800FD88C, t3, 36, sp);
+  SW(800FD890, t3, 16, sp);
+  ADDIU(800FD894, a0, sp, 24);
+  LW(800FD898, a1, 24, sp);
+  LW(800FD89C, a2, 28, sp);
+  JAL(800FD8A0, 800FCC3C, LW(800FD8A4, a3, 32, sp));
+XL_BLOCK(800FD8A8)
+  MULT(800FD8A8, s1, s2);
+  MFLO(800FD8AC, t1);
+  LW(800FD8B0, t0, 28, sp);
+  NOP(800FD8B4);
+  ADDU(800FD8B8, t0, t0, t1);
+  SW(800FD8BC, t0, 28, sp);
+  LW(800FD8C0, t2, 24, sp);
+  MOVE(800FD8C4, v0, s3);
+  SW(800FD8C8, t2, 0, s3);
+  SW(800FD8CC, t0, 4, s3);
+  LW(800FD8D0, ra, 56, sp);
+  LW(800FD8D4, s3, 52, sp);
+  LW(800FD8D8, s2, 48, sp);
+  LW(800FD8DC, s1, 44, sp);
+  LW(800FD8E0, s0, 40, sp);
+  JR(800FD8E4, ra, ADDIU(800FD8E8, sp, sp, 64));
+XL_END

@@ -1,0 +1,202 @@
+// The sound-memory block table: release, the tidy pass and first-fit
+// allocation.
+#include "translated/game/guest_game.h"
+#include "translated/game/sound_banks/guest_game_sound_banks.h"
+#include "translated/kit/xl_kit.h"
+
+// Releases the allocated block that starts at a0, then tidies.
+XL_GAME_FN(801050FC, 10, (80105124, 6), (8010513C, 2), (80105144, 3), (80105150, 4), (80105160, 2), (80105168, 5))
+XL_BLOCK(801050FC)
+  ADDIU(801050FC, sp, sp, -24);
+  SW(80105100, ra, 16, sp);
+  LUI(80105104, v0, 0x8013);
+  LW(80105108, a2, 0x2440, v0); // guest_sound_memory_capacity
+  LW(8010510C, a1, 0x2448, v0); // guest_sound_memory_table
+  NOP(80105110);
+  NOP(80105114);
+  NOP(80105118);
+  BLEZ(8010511C, a2, 80105160, ADDU(80105120, a3, zero, zero));
+XL_BLOCK(80105124)
+  LW(80105124, v0, 0, a1);
+  NOP(80105128);
+  LUI(8010512C, v1, 0x4000);
+  AND(80105130, v1, v0, v1);
+  BNE(80105134, v1, zero, 80105160, NOP(80105138)); // the end entry ends the search
+XL_BLOCK(8010513C)
+  BNE(8010513C, v0, a0, 80105150, LUI(80105140, v1, 0x8000));
+XL_BLOCK(80105144)
+  OR(80105144, v0, v0, v1);
+  B(80105148, 80105160, SW(8010514C, v0, 0, a1)); // only the first match
+XL_BLOCK(80105150)
+  ADDIU(80105150, a3, a3, 1);
+  SLT(80105154, v0, a3, a2);
+  BNE(80105158, v0, zero, 80105124, ADDIU(8010515C, a1, a1, 8));
+XL_BLOCK(80105160)
+  JAL(80105160, 8010517C, NOP(80105164));
+XL_BLOCK(80105168)
+  LW(80105168, ra, 16, sp);
+  NOP(8010516C);
+  ADDIU(80105170, sp, sp, 24);
+  JR(80105174, ra, NOP(80105178));
+XL_END
+
+// Five passes: merge neighbouring free blocks, vacate empty entries, sort
+// by address, cut the table at the first vacant entry and fold the free
+// blocks at its top into the tail.
+XL_GAME_FN(8010517C, 9, (801051A0, 2), (801051A8, 4), (801051B8, 4), (801051C8, 2), (801051D0, 2), (801051D8, 5),
+           (801051EC, 5), (80105200, 4), (80105210, 4), (80105220, 1), (80105224, 4), (80105234, 4), (80105244, 1),
+           (80105248, 4), (80105258, 1), (8010525C, 5), (80105270, 6), (80105288, 1), (8010528C, 3), (80105298, 5),
+           (801052AC, 6), (801052C4, 6), (801052DC, 3), (801052E8, 2), (801052F0, 1), (801052F4, 5), (80105308, 6),
+           (80105320, 2), (80105328, 7), (80105344, 2), (8010534C, 4), (8010535C, 2), (80105364, 5), (80105378, 14),
+           (801053B0, 2))
+XL_BLOCK(8010517C)
+  LUI(8010517C, t5, 0x8013);
+  LW(80105180, t6, 0x2448, t5); // guest_sound_memory_table
+  LW(80105184, a0, 0x2444, t5); // guest_sound_memory_end_index
+  LUI(80105188, t4, 0x2FFF);
+  ORI(8010518C, t4, t4, 0xFFFF); // the vacant word
+  LUI(80105190, t3, 0x0FFF);
+  ORI(80105194, t3, t3, 0xFFFF); // the address bits
+  BLTZ(80105198, a0, 80105210, ADDU(8010519C, a1, zero, zero));
+XL_BLOCK(801051A0)
+  SLL(801051A0, v0, a1, 3);
+  ADDU(801051A4, a2, t6, v0);
+XL_BLOCK(801051A8)
+  LW(801051A8, v0, 0, a2);
+  NOP(801051AC);
+  BGEZ(801051B0, v0, 80105200, ADDIU(801051B4, a3, a2, 8)); // not a free block
+XL_BLOCK(801051B8)
+  LW(801051B8, v1, 0, a3); // the next entry that is not vacant
+  NOP(801051BC);
+  BNE(801051C0, v1, t4, 801051D0, NOP(801051C4));
+XL_BLOCK(801051C8)
+  B(801051C8, 801051B8, ADDIU(801051CC, a3, a3, 8));
+XL_BLOCK(801051D0)
+  BGEZ(801051D0, v1, 80105200, AND(801051D4, t0, v0, t3));
+XL_BLOCK(801051D8)
+  LW(801051D8, t1, 4, a2);
+  AND(801051DC, t2, v1, t3);
+  ADDU(801051E0, t0, t0, t1);
+  BNE(801051E4, t0, t2, 80105200, NOP(801051E8)); // not adjacent
+XL_BLOCK(801051EC)
+  LW(801051EC, t0, 4, a3);
+  SW(801051F0, t4, 0, a3);
+  ADDU(801051F4, t1, t1, t0);
+  B(801051F8, 801051A8, SW(801051FC, t1, 4, a2)); // the same entry again
+XL_BLOCK(80105200)
+  ADDIU(80105200, a1, a1, 1);
+  SLT(80105204, v0, a0, a1);
+  BEQ(80105208, v0, zero, 801051A0, NOP(8010520C));
+XL_BLOCK(80105210)
+  LW(80105210, a0, 0x2444, t5);
+  NOP(80105214);
+  BLTZ(80105218, a0, 80105258, ADDU(8010521C, a2, t6, zero));
+XL_BLOCK(80105220)
+  ADDU(80105220, a1, zero, zero);
+XL_BLOCK(80105224)
+  LW(80105224, v0, 4, a2);
+  NOP(80105228);
+  BNE(8010522C, v0, zero, 80105248, LW(80105230, v1, 0, a2));
+XL_BLOCK(80105234)
+  LUI(80105234, v0, 0x4000);
+  AND(80105238, v0, v1, v0);
+  BNE(8010523C, v0, zero, 80105248, NOP(80105240)); // the end entry stays, even at size 0
+XL_BLOCK(80105244)
+  SW(80105244, t4, 0, a2);
+XL_BLOCK(80105248)
+  ADDIU(80105248, a1, a1, 1);
+  SLT(8010524C, v0, a0, a1);
+  BEQ(80105250, v0, zero, 80105224, ADDIU(80105254, a2, a2, 8));
+XL_BLOCK(80105258)
+  ADDU(80105258, a1, zero, zero);
+XL_BLOCK(8010525C)
+  LW(8010525C, a0, 0x2444, t5); // read again for each entry
+  NOP(80105260);
+  SLT(80105264, v0, a0, a1);
+  BNE(80105268, v0, zero, 801052F0, SLL(8010526C, v0, a1, 3));
+XL_BLOCK(80105270)
+  ADDU(80105270, a2, t6, v0);
+  LW(80105274, v0, 0, a2);
+  LUI(80105278, t0, 0x4000);
+  AND(8010527C, v1, v0, t0);
+  BNE(80105280, v1, zero, 801052F0, ADDIU(80105284, a3, a1, 1)); // the end entry never moves
+XL_BLOCK(80105288)
+  ADDIU(80105288, t1, a2, 8);
+XL_BLOCK(8010528C)
+  SLT(8010528C, v1, a0, a3);
+  BNE(80105290, v1, zero, 801052E8, LUI(80105294, t0, 0x4000));
+XL_BLOCK(80105298)
+  LW(80105298, v1, 0, t1);
+  NOP(8010529C);
+  AND(801052A0, t2, v1, t0);
+  BNE(801052A4, t2, zero, 801052E8, AND(801052A8, t2, v1, t3));
+XL_BLOCK(801052AC)
+  LW(801052AC, v0, 0, a2);
+  NOP(801052B0);
+  AND(801052B4, t0, v0, t3);
+  SLTU(801052B8, t0, t2, t0);
+  BEQ(801052BC, t0, zero, 801052DC, NOP(801052C0));
+XL_BLOCK(801052C4)
+  LW(801052C4, t0, 4, a2); // exchange both words
+  LW(801052C8, t2, 4, t1);
+  SW(801052CC, v1, 0, a2);
+  SW(801052D0, t2, 4, a2);
+  SW(801052D4, v0, 0, t1);
+  SW(801052D8, t0, 4, t1);
+XL_BLOCK(801052DC)
+  ADDIU(801052DC, a3, a3, 1);
+  B(801052E0, 8010528C, ADDIU(801052E4, t1, t1, 8));
+XL_BLOCK(801052E8)
+  B(801052E8, 8010525C, ADDIU(801052EC, a1, a1, 1));
+XL_BLOCK(801052F0)
+  ADDU(801052F0, a1, zero, zero);
+XL_BLOCK(801052F4)
+  LW(801052F4, a0, 0x2444, t5);
+  NOP(801052F8);
+  SLT(801052FC, v0, a0, a1);
+  BNE(80105300, v0, zero, 8010534C, SLL(80105304, v0, a1, 3));
+XL_BLOCK(80105308)
+  ADDU(80105308, a2, t6, v0);
+  LW(8010530C, v0, 0, a2);
+  LUI(80105310, v1, 0x4000);
+  AND(80105314, v1, v0, v1);
+  BNE(80105318, v1, zero, 8010534C, NOP(8010531C));
+XL_BLOCK(80105320)
+  BNE(80105320, v0, t4, 80105344, SLL(80105324, v1, a0, 3));
+XL_BLOCK(80105328)
+  ADDU(80105328, v1, t6, v1); // the first vacant entry takes the end entry
+  LW(8010532C, v0, 0, v1);
+  LW(80105330, v1, 4, v1);
+  SW(80105334, v0, 0, a2);
+  SW(80105338, v1, 4, a2);
+  B(8010533C, 8010534C, SW(80105340, a1, 0x2444, t5));
+XL_BLOCK(80105344)
+  B(80105344, 801052F4, ADDIU(80105348, a1, a1, 1));
+XL_BLOCK(8010534C)
+  LW(8010534C, a0, 0x2444, t5);
+  NOP(80105350);
+  BLTZ(80105354, a0, 801053B0, ADDIU(80105358, a1, a0, -1));
+XL_BLOCK(8010535C)
+  BLTZ(8010535C, a1, 801053B0, SLL(80105360, v0, a1, 3));
+XL_BLOCK(80105364)
+  ADDU(80105364, a2, t6, v0);
+  LW(80105368, v0, 0, a2);
+  NOP(8010536C);
+  BGEZ(80105370, v0, 801053B0, AND(80105374, v0, v0, t3)); // the top block is not free
+XL_BLOCK(80105378)
+  LUI(80105378, v1, 0x4000);
+  OR(8010537C, v0, v0, v1);
+  SW(80105380, v0, 0, a2);
+  LW(80105384, v1, 0x2444, t5);
+  LW(80105388, v0, 4, a2);
+  SLL(8010538C, v1, v1, 3);
+  ADDU(80105390, v1, t6, v1);
+  LW(80105394, v1, 4, v1);
+  NOP(80105398);
+  ADDU(8010539C, v0, v0, v1);
+  SW(801053A0, v0, 4, a2);
+  SW(801053A4, a1, 0x2444, t5);
+  B(801053A8, 8010535C, ADDIU(801053AC, a1, a1, -1));
+XL_BLOCK(801053B0)
+  JR(801053B0, ra, NOP(801053B4));
+XL_END

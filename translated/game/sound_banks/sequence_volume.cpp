@@ -1,0 +1,375 @@
+// A sequence's left and right volumes, with the output volumes of its
+// voices derived again and staged for the next tick.
+#include "translated/game/guest_game.h"
+#include "translated/game/sound_banks/guest_game_sound_banks.h"
+#include "translated/kit/xl_kit.h"
+
+// a0 sequence id, a1 and a2 the left and right volumes (127 at most);
+// the id, sign-extended.
+XL_GAME_FN(8010486C, 30, (801048E4, 2), (801048EC, 5), (80104900, 1), (80104904, 5), (80104918, 10), (80104940, 8),
+           (80104960, 12), (80104990, 7), (801049AC, 5), (801049C0, 96), (80104B40, 11), (80104B6C, 11),
+           (80104B98, 19), (80104BE4, 9), (80104C08, 12), (80104C38, 14), (80104C70, 9), (80104C94, 12), (80104CC4, 5),
+           (80104CD8, 4), (80104CE8, 2), (80104CF0, 1), (80104CF4, 1), (80104CF8, 40), (80104D98, 8), (80104DB8, 14))
+XL_BLOCK(8010486C)
+  ADDIU(8010486C, sp, sp, -64);
+  SW(80104870, s0, 24, sp);
+  SW(80104874, s1, 28, sp);
+  SW(80104878, s2, 32, sp);
+  SW(8010487C, s3, 36, sp);
+  SW(80104880, s4, 40, sp);
+  SW(80104884, s5, 44, sp);
+  SW(80104888, s6, 48, sp);
+  SW(8010488C, s7, 52, sp);
+  SW(80104890, fp, 56, sp);
+  SW(80104894, ra, 60, sp);
+  SLL(80104898, s7, a0, 16);
+  SRA(8010489C, s7, s7, 16); // the id
+  ANDI(801048A0, v0, a0, 0xFF);
+  SLL(801048A4, v0, v0, 2);
+  LUI(801048A8, t2, 0x801B);
+  ADDU(801048AC, t2, t2, v0);
+  XL_GUARD_WORD_OUTSIDE(80104DB8, -0x6BB8, t2, -0x7FFFFFFF - 1, -1); // no records: nothing changes
+  LW(801048B0, s0, -0x6BB8, t2); // the slot's records in guest_sequence_table
+  SRL(801048B4, v1, a0, 8);
+  ANDI(801048B8, v1, v1, 0xFF);
+  LI(801048BC, t0, 176);
+  MULT(801048C0, v1, t0);
+  MFLO(801048C4, t0);
+  ADDU(801048C8, s0, s0, t0); // the record
+  SH(801048CC, a1, 88, s0);
+  LHU(801048D0, v0, 88, s0);
+  SH(801048D4, a2, 90, s0);
+  SLTIU(801048D8, v0, v0, 127);
+  BNE(801048DC, v0, zero, 801048EC, LI(801048E0, v0, 127));
+XL_BLOCK(801048E4)
+  SH(801048E4, v0, 88, s0); // 127 at most
+  NOP(801048E8);
+XL_BLOCK(801048EC)
+  LHU(801048EC, v1, 90, s0);
+  LI(801048F0, v0, 127);
+  SLTIU(801048F4, v1, v1, 127);
+  BNE(801048F8, v1, zero, 80104904, NOP(801048FC));
+XL_BLOCK(80104900)
+  SH(80104900, v0, 90, s0);
+XL_BLOCK(80104904)
+  LUI(80104904, v0, 0x801B);
+  LB(80104908, v0, -0x5B24, v0); // guest_voice_count
+  ADDU(8010490C, s1, zero, zero);
+  BLEZ(80104910, v0, 80104DB8, NOP(80104914));
+XL_BLOCK(80104918)
+  SLL(80104918, v0, s1, 16);
+  SRA(8010491C, v0, v0, 16);
+  LUI(80104920, v1, 0x8013);
+  LW(80104924, v1, 0x2380, v1); // guest_reserved_voice_mask
+  LI(80104928, t0, 54);
+  MULT(8010492C, v0, t0);
+  SRLV(80104930, v1, v1, v0);
+  ANDI(80104934, v1, v1, 1);
+  BNE(80104938, v1, zero, 80104D98, NOP(8010493C)); // a reserved voice
+XL_BLOCK(80104940)
+  MFLO(80104940, s2);
+  LUI(80104944, t0, 0x801B);
+  ADDIU(80104948, t0, t0, -0x6318);
+  ADDU(8010494C, s2, s2, t0); // its VoiceRecord
+  LH(80104950, v0, 16, s2);
+  NOP(80104954);
+  BNE(80104958, v0, s7, 80104D98, NOP(8010495C)); // another source's
+XL_BLOCK(80104960)
+  LH(80104960, v0, 24, s2);
+  LB(80104964, v1, 38, s0);
+  LH(80104968, s3, 8, s2); // note_volume
+  LH(8010496C, s4, 12, s2); // channel
+  LH(80104970, s5, 20, s2); // program
+  LH(80104974, s6, 22, s2); // tone
+  LBU(80104978, fp, 10, s2); // pan
+  NOP(8010497C);
+  NOP(80104980);
+  NOP(80104984);
+  BNE(80104988, v0, v1, 80104D98, NOP(8010498C)); // another bank's
+XL_BLOCK(80104990)
+  SLL(80104990, v0, s4, 1);
+  ADDU(80104994, v0, s0, v0);
+  LH(80104998, s4, 96, v0); // the channel's volume
+  NOP(8010499C);
+  NOP(801049A0);
+  B(801049A4, 801049AC, NOP(801049A8));
+XL_BLOCK(801049AC)
+  LH(801049AC, a0, 24, s2);
+  LH(801049B0, a1, 18, s2);
+  NOP(801049B4);
+  JAL(801049B8, 80104F9C, NOP(801049BC));
+XL_BLOCK(801049C0)
+  MULT(801049C0, s3, s4);
+  MFLO(801049C4, v0);
+  LI(801049C8, t0, 127);
+  DIV(801049CC, v0, t0);
+  MFLO(801049D0, v0);
+  LUI(801049D4, v1, 0x801B);
+  LW(801049D8, v1, -0x5B2C, v1); // guest_bank_header
+  SLL(801049DC, t1, v0, 14);
+  SUBU(801049E0, t1, t1, v0);
+  LBU(801049E4, v1, 24, v1); // master volume
+  NOP(801049E8);
+  MULT(801049EC, t1, v1);
+  MFLO(801049F0, t1);
+  LI(801049F4, t0, 16129);
+  DIV(801049F8, t1, t0);
+  MFLO(801049FC, v0);
+  LUI(80104A00, v1, 0x801B);
+  LW(80104A04, v1, -0x5B34, v1); // guest_program_table
+  SLL(80104A08, t2, s5, 4);
+  ADDU(80104A0C, t2, v1, t2); // the ProgramRecord
+  LBU(80104A10, t3, 1, t2);
+  LH(80104A14, t4, 18, s2);
+  LUI(80104A18, v1, 0x801B);
+  LW(80104A1C, v1, -0x5B28, v1); // guest_tone_table
+  SLL(80104A20, t4, t4, 4);
+  ADDU(80104A24, t4, t4, s6);
+  SLL(80104A28, t4, t4, 5);
+  ADDU(80104A2C, t4, v1, t4); // the ToneRecord
+  LBU(80104A30, t5, 2, t4);
+  MULTU(80104A34, v0, t3);
+  MFLO(80104A38, v0);
+  MULTU(80104A3C, v0, t5);
+  MFLO(80104A40, v0);
+  DIVU(80104A44, v0, t0);
+  MFLO(80104A48, v0);
+  LHU(80104A4C, t6, 88, s0);
+  LHU(80104A50, t7, 90, s0);
+  MULTU(80104A54, t6, v0);
+  MFLO(80104A58, s3);
+  LI(80104A5C, t0, 127);
+  DIVU(80104A60, s3, t0);
+  MFLO(80104A64, s3); // left
+  MULTU(80104A68, t7, v0);
+  MFLO(80104A6C, s4);
+  DIVU(80104A70, s4, t0);
+  MFLO(80104A74, s4); // right
+  LBU(80104A78, t6, 3, t4); // the tone's pan
+  NOP(80104A7C); // idle steps: the blocks keep their places
+  NOP(80104A80);
+  NOP(80104A84);
+  NOP(80104A88);
+  NOP(80104A8C);
+  NOP(80104A90);
+  NOP(80104A94);
+  NOP(80104A98);
+  NOP(80104A9C);
+  NOP(80104AA0);
+  NOP(80104AA4);
+  NOP(80104AA8);
+  NOP(80104AAC);
+  NOP(80104AB0);
+  NOP(80104AB4);
+  NOP(80104AB8);
+  NOP(80104ABC);
+  NOP(80104AC0);
+  NOP(80104AC4);
+  NOP(80104AC8);
+  NOP(80104ACC);
+  NOP(80104AD0);
+  NOP(80104AD4);
+  NOP(80104AD8);
+  NOP(80104ADC);
+  NOP(80104AE0);
+  NOP(80104AE4);
+  NOP(80104AE8);
+  NOP(80104AEC);
+  NOP(80104AF0);
+  NOP(80104AF4);
+  NOP(80104AF8);
+  NOP(80104AFC);
+  NOP(80104B00);
+  NOP(80104B04);
+  NOP(80104B08);
+  NOP(80104B0C);
+  NOP(80104B10);
+  NOP(80104B14);
+  NOP(80104B18);
+  NOP(80104B1C);
+  NOP(80104B20);
+  NOP(80104B24);
+  NOP(80104B28);
+  NOP(80104B2C);
+  NOP(80104B30);
+  SLTIU(80104B34, v0, t6, 64);
+  BEQ(80104B38, v0, zero, 80104B6C, LI(80104B3C, t0, 63));
+XL_BLOCK(80104B40)
+  MULTU(80104B40, s4, t6);
+  MFLO(80104B44, s4);
+  DIVU(80104B48, s4, t0);
+  MFLO(80104B4C, s4);
+  NOP(80104B50); // idle steps: the blocks keep their places
+  NOP(80104B54);
+  NOP(80104B58);
+  NOP(80104B5C);
+  NOP(80104B60);
+  B(80104B64, 80104B98, NOP(80104B68));
+XL_BLOCK(80104B6C)
+  LI(80104B6C, v0, 127);
+  SUBU(80104B70, v0, v0, t6);
+  MULTU(80104B74, s3, v0);
+  MFLO(80104B78, s3);
+  DIVU(80104B7C, s3, t0);
+  MFLO(80104B80, s3);
+  NOP(80104B84); // idle steps: the blocks keep their places
+  NOP(80104B88);
+  NOP(80104B8C);
+  NOP(80104B90);
+  NOP(80104B94);
+XL_BLOCK(80104B98)
+  LBU(80104B98, t6, 4, t2); // the program's pan
+  NOP(80104B9C); // idle steps: the blocks keep their places
+  NOP(80104BA0);
+  NOP(80104BA4);
+  NOP(80104BA8);
+  NOP(80104BAC);
+  NOP(80104BB0);
+  NOP(80104BB4);
+  NOP(80104BB8);
+  NOP(80104BBC);
+  NOP(80104BC0);
+  NOP(80104BC4);
+  NOP(80104BC8);
+  NOP(80104BCC);
+  NOP(80104BD0);
+  NOP(80104BD4);
+  SLTIU(80104BD8, v0, t6, 64);
+  BEQ(80104BDC, v0, zero, 80104C08, LI(80104BE0, t0, 63));
+XL_BLOCK(80104BE4)
+  ANDI(80104BE4, v0, s4, 0xFFFF);
+  MULTU(80104BE8, v0, t6);
+  MFLO(80104BEC, s4);
+  DIVU(80104BF0, s4, t0);
+  MFLO(80104BF4, s4);
+  NOP(80104BF8); // idle steps: the blocks keep their places
+  NOP(80104BFC);
+  B(80104C00, 80104C38, NOP(80104C04));
+XL_BLOCK(80104C08)
+  LI(80104C08, v0, 127);
+  SUBU(80104C0C, v0, v0, t6);
+  ANDI(80104C10, v1, s3, 0xFFFF);
+  MULT(80104C14, v0, v1);
+  MFLO(80104C18, s3);
+  DIV(80104C1C, s3, t0);
+  MFLO(80104C20, s3);
+  NOP(80104C24); // idle steps: the blocks keep their places
+  NOP(80104C28);
+  NOP(80104C2C);
+  NOP(80104C30);
+  NOP(80104C34);
+XL_BLOCK(80104C38)
+  ADDU(80104C38, t6, fp, zero); // the voice's pan
+  NOP(80104C3C); // idle steps: the blocks keep their places
+  NOP(80104C40);
+  NOP(80104C44);
+  NOP(80104C48);
+  NOP(80104C4C);
+  NOP(80104C50);
+  NOP(80104C54);
+  NOP(80104C58);
+  NOP(80104C5C);
+  NOP(80104C60);
+  SLTIU(80104C64, v0, t6, 64);
+  BEQ(80104C68, v0, zero, 80104C94, LI(80104C6C, t0, 63));
+XL_BLOCK(80104C70)
+  ANDI(80104C70, v0, s4, 0xFFFF);
+  MULTU(80104C74, v0, t6);
+  MFLO(80104C78, s4);
+  DIVU(80104C7C, s4, t0);
+  MFLO(80104C80, s4);
+  NOP(80104C84); // idle steps: the blocks keep their places
+  NOP(80104C88);
+  B(80104C8C, 80104CC4, NOP(80104C90));
+XL_BLOCK(80104C94)
+  LI(80104C94, v0, 127);
+  SUBU(80104C98, v0, v0, t6);
+  ANDI(80104C9C, v1, s3, 0xFFFF);
+  MULT(80104CA0, v0, v1);
+  MFLO(80104CA4, s3);
+  DIV(80104CA8, s3, t0);
+  MFLO(80104CAC, s3);
+  NOP(80104CB0); // idle steps: the blocks keep their places
+  NOP(80104CB4);
+  NOP(80104CB8);
+  NOP(80104CBC);
+  NOP(80104CC0);
+XL_BLOCK(80104CC4)
+  LUI(80104CC4, v0, 0x801B);
+  LH(80104CC8, v0, -0x5B38, v0); // guest_mono
+  LI(80104CCC, v1, 1);
+  BNE(80104CD0, v0, v1, 80104CF8, ANDI(80104CD4, t1, s4, 0xFFFF));
+XL_BLOCK(80104CD8)
+  ANDI(80104CD8, t0, s3, 0xFFFF);
+  SLTU(80104CDC, v0, t0, t1);
+  BEQ(80104CE0, v0, zero, 80104CF0, NOP(80104CE4));
+XL_BLOCK(80104CE8)
+  B(80104CE8, 80104CF4, ADDU(80104CEC, s3, s4, zero));
+XL_BLOCK(80104CF0)
+  ADDU(80104CF0, s4, s3, zero);
+XL_BLOCK(80104CF4)
+  ANDI(80104CF4, s3, s3, 0xFFFF);
+XL_BLOCK(80104CF8)
+  ANDI(80104CF8, v0, s3, 0xFFFF);
+  MULT(80104CFC, v0, v0);
+  MFLO(80104D00, v0);
+  LI(80104D04, t0, 16383);
+  DIV(80104D08, v0, t0);
+  MFLO(80104D0C, s3);
+  ANDI(80104D10, v0, s4, 0xFFFF);
+  MULT(80104D14, v0, v0);
+  MFLO(80104D18, v0);
+  DIV(80104D1C, v0, t0);
+  MFLO(80104D20, s4);
+  SLL(80104D24, v0, s1, 16);
+  SRA(80104D28, v0, v0, 16);
+  SLL(80104D2C, v1, v0, 4);
+  LUI(80104D30, at, 0x801B);
+  ADDU(80104D34, at, at, v1);
+  SH(80104D38, s3, -0x5DE8, at); // the shadow's volumes
+  SH(80104D3C, s4, -0x5DE6, at);
+  LUI(80104D40, at, 0x801B);
+  ADDU(80104D44, at, at, v0);
+  LBU(80104D48, v1, -0x5E08, at); // guest_voice_dirty_flags
+  NOP(80104D4C);
+  ORI(80104D50, v1, v1, 3);
+  SB(80104D54, v1, -0x5E08, at);
+  NOP(80104D58); // idle steps: the blocks keep their places
+  NOP(80104D5C);
+  NOP(80104D60);
+  NOP(80104D64);
+  NOP(80104D68);
+  NOP(80104D6C);
+  NOP(80104D70);
+  NOP(80104D74);
+  NOP(80104D78);
+  NOP(80104D7C);
+  NOP(80104D80);
+  NOP(80104D84);
+  NOP(80104D88);
+  NOP(80104D8C);
+  NOP(80104D90);
+  NOP(80104D94);
+XL_BLOCK(80104D98)
+  ADDIU(80104D98, s1, s1, 1);
+  LUI(80104D9C, v0, 0x801B);
+  LB(80104DA0, v0, -0x5B24, v0);
+  SLL(80104DA4, v1, s1, 16);
+  SRA(80104DA8, v1, v1, 16);
+  SLT(80104DAC, v0, v1, v0);
+  BNE(80104DB0, v0, zero, 80104918, NOP(80104DB4));
+XL_BLOCK(80104DB8)
+  SLL(80104DB8, v0, s7, 16);
+  SRA(80104DBC, v0, v0, 16);
+  LW(80104DC0, ra, 60, sp);
+  LW(80104DC4, fp, 56, sp);
+  LW(80104DC8, s7, 52, sp);
+  LW(80104DCC, s6, 48, sp);
+  LW(80104DD0, s5, 44, sp);
+  LW(80104DD4, s4, 40, sp);
+  LW(80104DD8, s3, 36, sp);
+  LW(80104DDC, s2, 32, sp);
+  LW(80104DE0, s1, 28, sp);
+  LW(80104DE4, s0, 24, sp);
+  JR(80104DE8, ra, ADDIU(80104DEC, sp, sp, 64));
+XL_END

@@ -1,0 +1,302 @@
+// The sequence event reader: one event a call, by its status or the running
+// one, handed to the routine its word names; and the delta time after a note-on.
+#include "translated/game/sound_driver/guest_game_sound_driver.h"
+#include "translated/kit/xl_kit.h"
+
+// a0 slot, a1 index; v0 -1 at the range end, 1 at the end of track, else 0.
+XL_GAME_FN(800FEA8C, 32, (800FEB0C, 11), (800FEB38, 3), (800FEB44, 2), (800FEB4C, 3), (800FEB58, 5),
+           (800FEB6C, 2), (800FEB74, 2), (800FEB7C, 2), (800FEB84, 2), (800FEB8C, 2), (800FEB94, 20),
+           (800FEBE4, 2), (800FEBEC, 10), (800FEC14, 3), (800FEC20, 3), (800FEC2C, 3), (800FEC38, 2),
+           (800FEC40, 2), (800FEC48, 18), (800FEC90, 3), (800FEC9C, 18), (800FECE4, 3), (800FECF0, 14),
+           (800FED28, 1), (800FED2C, 8), (800FED4C, 2), (800FED54, 17), (800FED98, 7), (800FEDB4, 2),
+           (800FEDBC, 6), (800FEDD4, 3), (800FEDE0, 2), (800FEDE8, 2), (800FEDF0, 2), (800FEDF8, 6),
+           (800FEE10, 1), (800FEE14, 9))
+XL_BLOCK(800FEA8C)
+  ADDIU(800FEA8C, sp, sp, -48);
+  SW(800FEA90, s0, 16, sp);
+  SW(800FEA94, s1, 20, sp);
+  SW(800FEA98, s2, 24, sp);
+  SW(800FEA9C, s3, 28, sp);
+  SW(800FEAA0, s4, 32, sp);
+  SW(800FEAA4, s5, 36, sp);
+  SW(800FEAA8, ra, 40, sp);
+  SLL(800FEAAC, s2, a0, 16);
+  SRA(800FEAB0, s2, s2, 16); // slot
+  SLL(800FEAB4, s3, a1, 16);
+  SRA(800FEAB8, s3, s3, 16); // index
+  SLL(800FEABC, v0, s2, 2);
+  LUI(800FEAC0, at, 0x801B);
+  ADDU(800FEAC4, at, at, v0);
+  LW(800FEAC8, v0, -0x6BB8, at);
+  SLL(800FEACC, s1, s3, 1);
+  ADDU(800FEAD0, s1, s1, s3);
+  SLL(800FEAD4, s1, s1, 2);
+  SUBU(800FEAD8, s1, s1, s3);
+  SLL(800FEADC, s1, s1, 4); // index x 176
+  ADDU(800FEAE0, s0, v0, s1); // the record
+  LW(800FEAE4, v1, 0, s0);
+  NOP(800FEAE8);
+  LBU(800FEAEC, s5, 0, v1); // the event byte
+  ADDIU(800FEAF0, v1, v1, 1);
+  SW(800FEAF4, v1, 0, s0);
+  LW(800FEAF8, v0, 152, s0);
+  LI(800FEAFC, a0, 0x401);
+  ANDI(800FEB00, v0, v0, 0x401);
+  BNE(800FEB04, v0, a0, 800FEB4C, NOP(800FEB08));
+XL_BLOCK(800FEB0C)
+  SLL(800FEB0C, v0, s2, 2);
+  LUI(800FEB10, at, 0x801B);
+  ADDU(800FEB14, at, at, v0);
+  LW(800FEB18, v0, -0x6BB8, at);
+  NOP(800FEB1C);
+  ADDU(800FEB20, v0, v0, s1);
+  LW(800FEB24, v0, 16, v0);
+  NOP(800FEB28);
+  ADDIU(800FEB2C, v0, v0, 1);
+  BNE(800FEB30, v0, v1, 800FEB4C, NOP(800FEB34));
+XL_BLOCK(800FEB38)
+  MOVE(800FEB38, a0, s2);
+  JAL(800FEB3C, 800FE848, MOVE(800FEB40, a1, s3)); // the end of data
+XL_BLOCK(800FEB44)
+  J(800FEB44, 800FEE14, LI(800FEB48, v0, -1));
+XL_BLOCK(800FEB4C)
+  ANDI(800FEB4C, v0, s5, 0x80);
+  BEQ(800FEB50, v0, zero, 800FEBEC, ANDI(800FEB54, v0, s5, 0xF0));
+XL_BLOCK(800FEB58)
+  ANDI(800FEB58, v1, s5, 0xF); // a status byte: its channel, then its type
+  SB(800FEB5C, v1, 23, s0);
+  LI(800FEB60, v1, 0x90);
+  BEQ(800FEB64, v0, v1, 800FEB94, LI(800FEB68, v1, 0xC0));
+XL_BLOCK(800FEB6C)
+  BEQ(800FEB6C, v0, v1, 800FEC48, LI(800FEB70, v1, 0xB0));
+XL_BLOCK(800FEB74)
+  BEQ(800FEB74, v0, v1, 800FEC9C, LI(800FEB78, v1, 0xE0));
+XL_BLOCK(800FEB7C)
+  BEQ(800FEB7C, v0, v1, 800FED54, LI(800FEB80, v1, 0xF0));
+XL_BLOCK(800FEB84)
+  BNE(800FEB84, v0, v1, 800FEE10, LI(800FEB88, v1, 0xFF));
+XL_BLOCK(800FEB8C)
+  J(800FEB8C, 800FEDBC, NOP(800FEB90));
+XL_BLOCK(800FEB94)
+  SB(800FEB94, v0, 22, s0);
+  LW(800FEB98, v1, 0, s0);
+  NOP(800FEB9C);
+  LBU(800FEBA0, s5, 0, v1); // the note
+  ADDIU(800FEBA4, v1, v1, 1);
+  SW(800FEBA8, v1, 0, s0);
+  SLL(800FEBAC, a0, s2, 2);
+  LUI(800FEBB0, at, 0x801B);
+  ADDU(800FEBB4, at, at, a0);
+  LW(800FEBB8, a0, -0x6BB8, at);
+  NOP(800FEBBC);
+  ADDU(800FEBC0, a0, a0, s1);
+  LW(800FEBC4, v1, 0, a0);
+  NOP(800FEBC8);
+  LBU(800FEBCC, s4, 0, v1); // the velocity
+  ADDIU(800FEBD0, v1, v1, 1);
+  SW(800FEBD4, v1, 0, a0);
+  MOVE(800FEBD8, a0, s2);
+  JAL(800FEBDC, 800FEE3C, MOVE(800FEBE0, a1, s3)); // the delta time
+XL_BLOCK(800FEBE4)
+  J(800FEBE4, 800FED2C, SW(800FEBE8, v0, 144, s0));
+XL_BLOCK(800FEBEC) // a data byte under the running status
+  SLL(800FEBEC, v0, s2, 2);
+  LUI(800FEBF0, at, 0x801B);
+  ADDU(800FEBF4, at, at, v0);
+  LW(800FEBF8, v0, -0x6BB8, at);
+  NOP(800FEBFC);
+  ADDU(800FEC00, v0, v0, s1);
+  LBU(800FEC04, v0, 22, v0);
+  LI(800FEC08, v1, 0x90);
+  BEQ(800FEC0C, v0, v1, 800FECF0, NOP(800FEC10));
+XL_BLOCK(800FEC14)
+  LI(800FEC14, v1, 0xC0);
+  BEQ(800FEC18, v0, v1, 800FEC90, NOP(800FEC1C));
+XL_BLOCK(800FEC20)
+  LI(800FEC20, v1, 0xB0);
+  BEQ(800FEC24, v0, v1, 800FECE4, NOP(800FEC28));
+XL_BLOCK(800FEC2C)
+  LI(800FEC2C, v1, 0xE0);
+  BEQ(800FEC30, v0, v1, 800FED98, LI(800FEC34, v1, 0xFF));
+XL_BLOCK(800FEC38)
+  BEQ(800FEC38, v0, v1, 800FEDD4, NOP(800FEC3C));
+XL_BLOCK(800FEC40)
+  J(800FEC40, 800FEE10, NOP(800FEC44));
+XL_BLOCK(800FEC48)
+  SLL(800FEC48, a0, s2, 2);
+  LUI(800FEC4C, at, 0x801B);
+  ADDU(800FEC50, at, at, a0);
+  LW(800FEC54, a0, -0x6BB8, at);
+  NOP(800FEC58);
+  ADDU(800FEC5C, a0, a0, s1);
+  SB(800FEC60, v0, 22, a0);
+  SLL(800FEC64, a0, s2, 2);
+  LUI(800FEC68, at, 0x801B);
+  ADDU(800FEC6C, at, at, a0);
+  LW(800FEC70, a0, -0x6BB8, at);
+  NOP(800FEC74);
+  ADDU(800FEC78, a0, a0, s1);
+  LW(800FEC7C, v1, 0, a0);
+  NOP(800FEC80);
+  LBU(800FEC84, s5, 0, v1); // the program
+  ADDIU(800FEC88, v1, v1, 1);
+  SW(800FEC8C, v1, 0, a0);
+XL_BLOCK(800FEC90)
+  LUI(800FEC90, v0, 0x801B);
+  J(800FEC94, 800FEDF8, LW(800FEC98, v0, -0x6C54, v0));
+XL_BLOCK(800FEC9C)
+  SLL(800FEC9C, a0, s2, 2);
+  LUI(800FECA0, at, 0x801B);
+  ADDU(800FECA4, at, at, a0);
+  LW(800FECA8, a0, -0x6BB8, at);
+  NOP(800FECAC);
+  ADDU(800FECB0, a0, a0, s1);
+  SB(800FECB4, v0, 22, a0);
+  SLL(800FECB8, a0, s2, 2);
+  LUI(800FECBC, at, 0x801B);
+  ADDU(800FECC0, at, at, a0);
+  LW(800FECC4, a0, -0x6BB8, at);
+  NOP(800FECC8);
+  ADDU(800FECCC, a0, a0, s1);
+  LW(800FECD0, v1, 0, a0);
+  NOP(800FECD4);
+  LBU(800FECD8, s5, 0, v1); // the controller
+  ADDIU(800FECDC, v1, v1, 1);
+  SW(800FECE0, v1, 0, a0);
+XL_BLOCK(800FECE4)
+  LUI(800FECE4, v0, 0x801B);
+  J(800FECE8, 800FEDF8, LW(800FECEC, v0, -0x6C48, v0));
+XL_BLOCK(800FECF0)
+  SLL(800FECF0, a0, s2, 2);
+  LUI(800FECF4, at, 0x801B);
+  ADDU(800FECF8, at, at, a0);
+  LW(800FECFC, a0, -0x6BB8, at);
+  NOP(800FED00);
+  ADDU(800FED04, a0, a0, s1);
+  LW(800FED08, v1, 0, a0);
+  NOP(800FED0C);
+  LBU(800FED10, s4, 0, v1); // the velocity
+  ADDIU(800FED14, v1, v1, 1);
+  SW(800FED18, v1, 0, a0);
+  MOVE(800FED1C, a0, s2);
+  JAL(800FED20, 800FEE3C, MOVE(800FED24, a1, s3));
+XL_BLOCK(800FED28)
+  SW(800FED28, v0, 144, s0);
+XL_BLOCK(800FED2C)
+  LUI(800FED2C, v0, 0x801B);
+  LW(800FED30, v0, -0x6C58, v0);
+  MOVE(800FED34, a0, s2);
+  MOVE(800FED38, a1, s3);
+  MOVE(800FED3C, a2, s5);
+  NOP(800FED40);
+  JALR_IF_SET(800FED44, ra, v0, MOVE(800FED48, a3, s4)); // note-on: note, velocity
+XL_BLOCK(800FED4C)
+  J(800FED4C, 800FEE10, NOP(800FED50));
+XL_BLOCK(800FED54)
+  SLL(800FED54, a0, s2, 2);
+  LUI(800FED58, at, 0x801B);
+  ADDU(800FED5C, at, at, a0);
+  LW(800FED60, a0, -0x6BB8, at);
+  NOP(800FED64);
+  ADDU(800FED68, a0, a0, s1);
+  SB(800FED6C, v0, 22, a0);
+  SLL(800FED70, a0, s2, 2);
+  LUI(800FED74, at, 0x801B);
+  ADDU(800FED78, at, at, a0);
+  LW(800FED7C, a0, -0x6BB8, at);
+  NOP(800FED80);
+  ADDU(800FED84, a0, a0, s1);
+  LW(800FED88, v1, 0, a0); // its first byte is stepped over
+  NOP(800FED8C);
+  ADDIU(800FED90, v1, v1, 1);
+  SW(800FED94, v1, 0, a0);
+XL_BLOCK(800FED98)
+  MOVE(800FED98, a0, s2);
+  MOVE(800FED9C, a1, s3);
+  LUI(800FEDA0, v0, 0x801B);
+  LW(800FEDA4, v0, -0x6C50, v0);
+  NOP(800FEDA8);
+  JALR_IF_SET(800FEDAC, ra, v0, NOP(800FEDB0)); // pitch bend
+XL_BLOCK(800FEDB4)
+  J(800FEDB4, 800FEE10, NOP(800FEDB8));
+XL_BLOCK(800FEDBC) // 0xF0-0xFF: a meta event, 0xFF as running status
+  SB(800FEDBC, v1, 22, s0);
+  LW(800FEDC0, v1, 0, s0);
+  NOP(800FEDC4);
+  LBU(800FEDC8, s5, 0, v1); // its type
+  ADDIU(800FEDCC, v1, v1, 1);
+  SW(800FEDD0, v1, 0, s0);
+XL_BLOCK(800FEDD4)
+  LI(800FEDD4, v0, 0x2F);
+  BNE(800FEDD8, s5, v0, 800FEDF0, MOVE(800FEDDC, a0, s2));
+XL_BLOCK(800FEDE0)
+  JAL(800FEDE0, 800FE848, MOVE(800FEDE4, a1, s3)); // end of track
+XL_BLOCK(800FEDE8)
+  J(800FEDE8, 800FEE14, LI(800FEDEC, v0, 1));
+XL_BLOCK(800FEDF0)
+  LUI(800FEDF0, v0, 0x801B);
+  LW(800FEDF4, v0, -0x6C4C, v0);
+XL_BLOCK(800FEDF8)
+  MOVE(800FEDF8, a0, s2);
+  MOVE(800FEDFC, a1, s3);
+  MOVE(800FEE00, a2, s5);
+  NOP(800FEE04);
+  JALR_IF_SET(800FEE08, ra, v0, NOP(800FEE0C)); // program, control or meta
+XL_BLOCK(800FEE10)
+  MOVE(800FEE10, v0, zero);
+XL_BLOCK(800FEE14)
+  LW(800FEE14, ra, 40, sp);
+  LW(800FEE18, s5, 36, sp);
+  LW(800FEE1C, s4, 32, sp);
+  LW(800FEE20, s3, 28, sp);
+  LW(800FEE24, s2, 24, sp);
+  LW(800FEE28, s1, 20, sp);
+  LW(800FEE2C, s0, 16, sp);
+  JR(800FEE30, ra, ADDIU(800FEE34, sp, sp, 48));
+XL_END
+
+
+// a0 slot, a1 index; v0 the delta time x 10.
+XL_GAME_FN(800FEE3C, 20, (800FEE8C, 2), (800FEE94, 9), (800FEEB8, 8), (800FEED8, 2))
+XL_BLOCK(800FEE3C)
+  SLL(800FEE3C, a0, a0, 16);
+  SRA(800FEE40, a0, a0, 14);
+  LUI(800FEE44, t0, 0x801B);
+  ADDU(800FEE48, t0, t0, a0);
+  LW(800FEE4C, v0, -0x6BB8, t0);
+  SLL(800FEE50, a1, a1, 16);
+  SRA(800FEE54, a1, a1, 16);
+  SLL(800FEE58, t1, a1, 1);
+  ADDU(800FEE5C, t1, t1, a1);
+  SLL(800FEE60, t1, t1, 2);
+  SUBU(800FEE64, t1, t1, a1);
+  SLL(800FEE68, t1, t1, 4);
+  ADDU(800FEE6C, a2, v0, t1); // the record
+  LW(800FEE70, v1, 0, a2);
+  NOP(800FEE74);
+  LB(800FEE78, a3, 0, v1);
+  ADDIU(800FEE7C, v1, v1, 1);
+  SW(800FEE80, v1, 0, a2);
+  BEQ(800FEE84, a3, zero, 800FEED8, MOVE(800FEE88, v0, zero));
+XL_BLOCK(800FEE8C)
+  BGEZ(800FEE8C, a3, 800FEEB8, ANDI(800FEE90, v0, a3, 0x7F));
+XL_BLOCK(800FEE94) // seven bits a byte, the last one's bit 7 clear
+  LW(800FEE94, v1, 0, a2);
+  SLL(800FEE98, v0, v0, 7);
+  LB(800FEE9C, a3, 0, v1);
+  ADDIU(800FEEA0, v1, v1, 1);
+  SW(800FEEA4, v1, 0, a2);
+  ANDI(800FEEA8, t2, a3, 0x7F);
+  ADDU(800FEEAC, v0, v0, t2);
+  BLTZ(800FEEB0, a3, 800FEE94, NOP(800FEEB4));
+XL_BLOCK(800FEEB8) // x 10, into the elapsed time
+  SLL(800FEEB8, v1, v0, 2);
+  ADDU(800FEEBC, v1, v1, v0);
+  LW(800FEEC0, v0, 136, a2);
+  SLL(800FEEC4, v1, v1, 1);
+  ADDU(800FEEC8, v0, v0, v1);
+  SW(800FEECC, v0, 136, a2);
+  JR(800FEED0, ra, MOVE(800FEED4, v0, v1));
+XL_BLOCK(800FEED8)
+  JR(800FEED8, ra, NOP(800FEEDC));
+XL_END

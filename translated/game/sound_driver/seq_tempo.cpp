@@ -1,0 +1,153 @@
+// A sequence's tempo ramp, one step a tick: the tempo moved towards its target,
+// the ticks per frame computed again from it and the tick rate.
+#include "translated/game/sound_driver/guest_game_sound_driver.h"
+#include "translated/kit/xl_kit.h"
+
+// a0 slot, a1 index; a leaf.
+XL_GAME_FN(8010119C, 18, (801011E4, 15), (80101220, 4), (80101230, 3), (8010123C, 1), (80101240, 3),
+           (8010124C, 2), (80101254, 1), (80101258, 3), (80101264, 6), (8010127C, 3), (80101288, 3),
+           (80101294, 3), (801012A0, 6), (801012B8, 5), (801012CC, 2), (801012D4, 3), (801012E0, 7),
+           (801012FC, 1), (80101300, 15), (8010133C, 1), (80101340, 6), (80101358, 1), (8010135C, 2),
+           (80101364, 5), (80101378, 14), (801013B0, 2))
+XL_BLOCK(8010119C)
+  SLL(8010119C, a0, a0, 16);
+  SRA(801011A0, a0, a0, 14); // slot x 4
+  LUI(801011A4, t0, 0x801B);
+  ADDU(801011A8, t0, t0, a0); // the slot's table word
+  LW(801011AC, v0, -0x6BB8, t0);
+  SLL(801011B0, a1, a1, 16);
+  SRA(801011B4, a1, a1, 16);
+  SLL(801011B8, t1, a1, 1);
+  ADDU(801011BC, t1, t1, a1);
+  SLL(801011C0, t1, t1, 2);
+  SUBU(801011C4, t1, t1, a1);
+  SLL(801011C8, t1, t1, 4); // index x 176
+  ADDU(801011CC, a2, v0, t1); // the record
+  LW(801011D0, v1, 168, a2);
+  NOP(801011D4);
+  ADDIU(801011D8, t2, v1, -1);
+  BGEZ(801011DC, t2, 80101220, SW(801011E0, t2, 168, a2)); // the countdown
+XL_BLOCK(801011E4)
+  LW(801011E4, v0, -0x6BB8, t0); // run out: the ramp ends as it stands
+  LI(801011E8, a3, -65);
+  ADDU(801011EC, v0, v0, t1);
+  LW(801011F0, v1, 152, v0);
+  NOP(801011F4);
+  AND(801011F8, v1, v1, a3);
+  SW(801011FC, v1, 152, v0);
+  LW(80101200, v0, -0x6BB8, t0);
+  LI(80101204, a3, -129);
+  ADDU(80101208, v0, v0, t1);
+  LW(8010120C, v1, 152, v0);
+  NOP(80101210);
+  AND(80101214, v1, v1, a3);
+  JR(80101218, ra, SW(8010121C, v1, 152, v0));
+XL_BLOCK(80101220)
+  LH(80101220, a3, 78, a2); // the step
+  NOP(80101224);
+  BLEZ(80101228, a3, 801012A0, NOP(8010122C));
+XL_BLOCK(80101230)
+  DIV(80101230, t2, a3); // above 0: one unit when the countdown is a multiple of it
+  BNE(80101234, a3, zero, 80101240, NOP(80101238));
+XL_BLOCK(8010123C)
+  STEP(8010123C, 7);
+XL_BLOCK(80101240)
+  LI(80101240, at, -1);
+  BNE(80101244, a3, at, 80101258, LUI(80101248, at, 0x8000));
+XL_BLOCK(8010124C)
+  BNE(8010124C, t2, at, 80101258, NOP(80101250));
+XL_BLOCK(80101254)
+  STEP(80101254, 6);
+XL_BLOCK(80101258)
+  MFHI(80101258, v0);
+  BNE(8010125C, v0, zero, 801013B0, NOP(80101260));
+XL_BLOCK(80101264)
+  LW(80101264, v0, 148, a2); // the tempo
+  LW(80101268, v1, 172, a2); // the target
+  NOP(8010126C);
+  SLTU(80101270, a0, v1, v0);
+  BEQ(80101274, a0, zero, 80101288, NOP(80101278));
+XL_BLOCK(8010127C)
+  ADDIU(8010127C, v0, v0, -1);
+  J(80101280, 80101300, SW(80101284, v0, 148, a2));
+XL_BLOCK(80101288)
+  SLTU(80101288, a0, v0, v1);
+  BEQ(8010128C, a0, zero, 80101300, NOP(80101290));
+XL_BLOCK(80101294)
+  ADDIU(80101294, v0, v0, 1);
+  J(80101298, 80101300, SW(8010129C, v0, 148, a2));
+XL_BLOCK(801012A0) // 0 or below: minus the units a tick
+  LW(801012A0, v0, 148, a2);
+  LW(801012A4, v1, 172, a2);
+  NOP(801012A8);
+  SLTU(801012AC, a0, v1, v0);
+  BEQ(801012B0, a0, zero, 801012D4, NOP(801012B4));
+XL_BLOCK(801012B8)
+  ADDU(801012B8, v0, v0, a3);
+  SW(801012BC, v0, 148, a2);
+  SLTU(801012C0, a0, v0, v1);
+  BEQ(801012C4, a0, zero, 80101300, NOP(801012C8));
+XL_BLOCK(801012CC)
+  J(801012CC, 80101300, SW(801012D0, v1, 148, a2)); // no further than the target
+XL_BLOCK(801012D4)
+  SLTU(801012D4, a0, v0, v1);
+  BEQ(801012D8, a0, zero, 80101300, NOP(801012DC));
+XL_BLOCK(801012E0)
+  SUBU(801012E0, v0, v0, a3);
+  SW(801012E4, v0, 148, a2);
+  LW(801012E8, v1, 172, a2);
+  NOP(801012EC);
+  SLTU(801012F0, a0, v1, v0);
+  BEQ(801012F4, a0, zero, 80101300, NOP(801012F8));
+XL_BLOCK(801012FC)
+  SW(801012FC, v1, 148, a2);
+XL_BLOCK(80101300) // ticks per frame: time base x tempo x 10 / (60 x tick rate)
+  LH(80101300, v0, 80, a2);
+  LW(80101304, v1, 148, a2);
+  LUI(80101308, t3, 0x801B);
+  MULT(8010130C, v0, v1);
+  LW(80101310, v0, -0x6BBC, t3); // guest_sound_tick_rate
+  MFLO(80101314, a0);
+  SLL(80101318, v1, a0, 2);
+  ADDU(8010131C, v1, v1, a0);
+  SLL(80101320, v1, v1, 1);
+  SLL(80101324, a0, v0, 4);
+  SUBU(80101328, a0, a0, v0);
+  SLL(8010132C, a0, a0, 2);
+  DIVU(80101330, v1, a0);
+  BNE(80101334, a0, zero, 80101340, NOP(80101338));
+XL_BLOCK(8010133C)
+  STEP(8010133C, 7);
+XL_BLOCK(80101340)
+  MFLO(80101340, v0);
+  SH(80101344, v0, 84, a2);
+  LH(80101348, v0, 84, a2);
+  NOP(8010134C);
+  BGTZ(80101350, v0, 8010135C, LI(80101354, v0, 1));
+XL_BLOCK(80101358)
+  SH(80101358, v0, 84, a2); // at least one
+XL_BLOCK(8010135C)
+  BEQ(8010135C, t2, zero, 80101378, NOP(80101360));
+XL_BLOCK(80101364)
+  LW(80101364, v0, 148, a2);
+  LW(80101368, v1, 172, a2);
+  NOP(8010136C);
+  BNE(80101370, v0, v1, 801013B0, NOP(80101374));
+XL_BLOCK(80101378) // counted down or at the target: the ramp ends
+  LW(80101378, v0, -0x6BB8, t0);
+  LI(8010137C, a3, -65);
+  ADDU(80101380, v0, v0, t1);
+  LW(80101384, v1, 152, v0);
+  NOP(80101388);
+  AND(8010138C, v1, v1, a3);
+  SW(80101390, v1, 152, v0);
+  LW(80101394, v0, -0x6BB8, t0);
+  LI(80101398, a3, -129);
+  ADDU(8010139C, v0, v0, t1);
+  LW(801013A0, v1, 152, v0);
+  NOP(801013A4);
+  AND(801013A8, v1, v1, a3);
+  SW(801013AC, v1, 152, v0);
+XL_BLOCK(801013B0)
+  JR(801013B0, ra, NOP(801013B4));
+XL_END

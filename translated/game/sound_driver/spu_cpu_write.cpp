@@ -1,0 +1,221 @@
+// Sound-memory write by CPU stores into the SPU's data FIFO, 64 bytes a
+// chunk, the DMA read at an explicit transfer address and channel 4's
+// completion callback.
+#include "translated/game/guest_game.h"
+#include "translated/game/sound_driver/guest_game_sound_driver.h"
+#include "translated/kit/xl_kit.h"
+
+// Writes a1 bytes from a0 through the FIFO at the transfer address.
+XL_GAME_FN(800FF76C, 16, (800FF7AC, 2), (800FF7B4, 3), (800FF7C0, 1), (800FF7C4, 4), (800FF7D4, 7), (800FF7F0, 9), (800FF814, 8), (800FF834, 3), (800FF840, 8), (800FF860, 2), (800FF868, 5), (800FF87C, 3), (800FF888, 2), (800FF890, 2), (800FF898, 12), (800FF8C8, 3), (800FF8D4, 8), (800FF8F4, 2), (800FF8FC, 5), (800FF910, 7))
+XL_BLOCK(800FF76C)
+  ADDIU(800FF76C, sp, sp, -40);
+  SW(800FF770, s2, 24, sp);
+  MOVE(800FF774, s2, a0);  // the source
+  SW(800FF778, s1, 20, sp);
+  MOVE(800FF77C, s1, a1);  // bytes left
+  SW(800FF780, ra, 32, sp);
+  SW(800FF784, s3, 28, sp);
+  SW(800FF788, s0, 16, sp);
+  LUI(800FF78C, v1, 0x8013);
+  LW(800FF790, v1, 0x2320, v1);
+  LUI(800FF794, v0, 0x8013);
+  LHU(800FF798, v0, 0x2338, v0);
+  LHU(800FF79C, a0, 0x1AE, v1);
+  SH(800FF7A0, v0, 0x1A6, v1);  // once, whatever the chunks
+  JAL(800FF7A4, 800FFFC4, ANDI(800FF7A8, s3, a0, 0x7FF));  // the status to come back to
+XL_BLOCK(800FF7AC)
+  BEQ(800FF7AC, s1, zero, 800FF898, NOP(800FF7B0));
+XL_BLOCK(800FF7B4) // one chunk: what is left, 64 at most
+  SLTIU(800FF7B4, v0, s1, 65);
+  BNE(800FF7B8, v0, zero, 800FF7C4, MOVE(800FF7BC, s0, s1));
+XL_BLOCK(800FF7C0)
+  LI(800FF7C0, s0, 64);
+XL_BLOCK(800FF7C4)
+  LUI(800FF7C4, a1, 0x8013);
+  LW(800FF7C8, a1, 0x2320, a1);
+  BLEZ(800FF7CC, s0, 800FF7F0, MOVE(800FF7D0, a0, zero));
+XL_BLOCK(800FF7D4) // a half-word a pass: an odd count sends one byte more
+  LHU(800FF7D4, v0, 0, s2);
+  ADDIU(800FF7D8, a0, a0, 2);
+  ADDIU(800FF7DC, s2, s2, 2);
+  SH(800FF7E0, v0, 0x1A8, a1);
+  SLT(800FF7E4, v0, a0, s0);
+  BNE(800FF7E8, v0, zero, 800FF7D4, NOP(800FF7EC));
+XL_BLOCK(800FF7F0) // transfer mode 1: the chip copies the chunk
+  LUI(800FF7F0, v1, 0x8013);
+  LW(800FF7F4, v1, 0x2320, v1);
+  NOP(800FF7F8);
+  LHU(800FF7FC, v0, 0x1AA, v1);
+  NOP(800FF800);
+  ANDI(800FF804, v0, v0, 0xFFCF);
+  ORI(800FF808, v0, v0, 0x10);
+  JAL(800FF80C, 800FFFC4, SH(800FF810, v0, 0x1AA, v1));
+XL_BLOCK(800FF814) // wait while the chip is busy
+  LUI(800FF814, v0, 0x8013);
+  LW(800FF818, v0, 0x2320, v0);
+  NOP(800FF81C);
+  LHU(800FF820, v0, 0x1AE, v0);
+  NOP(800FF824);
+  ANDI(800FF828, v0, v0, 0x400);
+  BEQ(800FF82C, v0, zero, 800FF87C, MOVE(800FF830, a0, zero));
+XL_BLOCK(800FF834)
+  SLTI(800FF834, v0, a0, 0xF00);
+  BEQ(800FF838, v0, zero, 800FF868, NOP(800FF83C));
+XL_BLOCK(800FF840)
+  LUI(800FF840, v0, 0x8013);
+  LW(800FF844, v0, 0x2320, v0);
+  NOP(800FF848);
+  LHU(800FF84C, v0, 0x1AE, v0);
+  ADDIU(800FF850, a0, a0, 1);
+  ANDI(800FF854, v0, v0, 0x400);
+  BNE(800FF858, v0, zero, 800FF834, NOP(800FF85C));
+XL_BLOCK(800FF860)
+  J(800FF860, 800FF87C, NOP(800FF864));
+XL_BLOCK(800FF868) // still busy after the bound: say so and go on
+  LUI(800FF868, a0, 0x800E);
+  ADDIU(800FF86C, a0, a0, 0x2218);
+  LUI(800FF870, a1, 0x800E);
+  JAL(800FF874, 801282DC, ADDIU(800FF878, a1, a1, 0x2238));
+XL_BLOCK(800FF87C)
+  SUBU(800FF87C, s1, s1, s0);
+  JAL(800FF880, 800FFFC4, NOP(800FF884));
+XL_BLOCK(800FF888)
+  JAL(800FF888, 800FFFC4, NOP(800FF88C));
+XL_BLOCK(800FF890)
+  BNE(800FF890, s1, zero, 800FF7B4, NOP(800FF894));
+XL_BLOCK(800FF898) // mode 0, then wait for the status seen at the start
+  LUI(800FF898, v1, 0x8013);
+  LW(800FF89C, v1, 0x2320, v1);
+  NOP(800FF8A0);
+  LHU(800FF8A4, v0, 0x1AA, v1);
+  NOP(800FF8A8);
+  ANDI(800FF8AC, v0, v0, 0xFFCF);
+  SH(800FF8B0, v0, 0x1AA, v1);
+  LHU(800FF8B4, v0, 0x1AE, v1);
+  NOP(800FF8B8);
+  ANDI(800FF8BC, v0, v0, 0x7FF);
+  BEQ(800FF8C0, v0, s3, 800FF910, MOVE(800FF8C4, a0, zero));
+XL_BLOCK(800FF8C8)
+  SLTI(800FF8C8, v0, a0, 0xF00);
+  BEQ(800FF8CC, v0, zero, 800FF8FC, NOP(800FF8D0));
+XL_BLOCK(800FF8D4)
+  LUI(800FF8D4, v0, 0x8013);
+  LW(800FF8D8, v0, 0x2320, v0);
+  NOP(800FF8DC);
+  LHU(800FF8E0, v0, 0x1AE, v0);
+  ADDIU(800FF8E4, a0, a0, 1);
+  ANDI(800FF8E8, v0, v0, 0x7FF);
+  BNE(800FF8EC, v0, s3, 800FF8C8, NOP(800FF8F0));
+XL_BLOCK(800FF8F4)
+  J(800FF8F4, 800FF910, NOP(800FF8F8));
+XL_BLOCK(800FF8FC)
+  LUI(800FF8FC, a0, 0x800E);
+  ADDIU(800FF900, a0, a0, 0x2218);
+  LUI(800FF904, a1, 0x800E);
+  JAL(800FF908, 801282DC, ADDIU(800FF90C, a1, a1, 0x224C));
+XL_BLOCK(800FF910)
+  LW(800FF910, ra, 32, sp);
+  LW(800FF914, s3, 28, sp);
+  LW(800FF918, s2, 24, sp);
+  LW(800FF91C, s1, 20, sp);
+  LW(800FF920, s0, 16, sp);
+  JR(800FF924, ra, ADDIU(800FF928, sp, sp, 40));
+XL_END
+
+// Channel 4's completion: stops the transfer mode, then calls the routine
+// set in the callback word or delivers the SPU event.
+XL_GAME_FN(800FF92C, 7, (800FF948, 2), (800FF950, 12), (800FF980, 3), (800FF98C, 5), (800FF9A0, 5), (800FF9B4, 3), (800FF9C0, 2), (800FF9C8, 4), (800FF9D8, 4))
+XL_BLOCK(800FF92C)
+  ADDIU(800FF92C, sp, sp, -24);
+  SW(800FF930, ra, 16, sp);
+  LUI(800FF934, v0, 0x8013);
+  LW(800FF938, v0, 0x2370, v0);  // guest_spu_dma_read_flag
+  NOP(800FF93C);
+  BNE(800FF940, v0, zero, 800FF950, NOP(800FF944));
+XL_BLOCK(800FF948) // only a write lets the chip settle first
+  JAL(800FF948, 800FFFC4, NOP(800FF94C));
+XL_BLOCK(800FF950)
+  LUI(800FF950, v1, 0x8013);
+  LW(800FF954, v1, 0x2320, v1);
+  NOP(800FF958);
+  LHU(800FF95C, v0, 0x1AA, v1);
+  NOP(800FF960);
+  ANDI(800FF964, v0, v0, 0xFFCF);
+  SH(800FF968, v0, 0x1AA, v1);
+  LHU(800FF96C, v0, 0x1AA, v1);
+  NOP(800FF970);
+  ANDI(800FF974, v0, v0, 0x30);
+  BEQ(800FF978, v0, zero, 800FF9A0, MOVE(800FF97C, a0, zero));
+XL_BLOCK(800FF980) // the bound passes silently
+  SLTI(800FF980, v0, a0, 0xF00);
+  BEQ(800FF984, v0, zero, 800FF9A0, NOP(800FF988));
+XL_BLOCK(800FF98C)
+  LHU(800FF98C, v0, 0x1AA, v1);
+  ADDIU(800FF990, a0, a0, 1);
+  ANDI(800FF994, v0, v0, 0x30);
+  BNE(800FF998, v0, zero, 800FF980, NOP(800FF99C));
+XL_BLOCK(800FF9A0)
+  LUI(800FF9A0, v0, 0x8013);
+  LW(800FF9A4, v0, 0x2358, v0);  // the completion routine
+  NOP(800FF9A8);
+  BEQ(800FF9AC, v0, zero, 800FF9C8, NOP(800FF9B0));
+XL_BLOCK(800FF9B4)
+  LUI(800FF9B4, a0, 0xF000);
+  JALR(800FF9B8, ra, v0, NOP(800FF9BC));
+XL_BLOCK(800FF9C0)
+  J(800FF9C0, 800FF9D8, NOP(800FF9C4));
+XL_BLOCK(800FF9C8)
+  LUI(800FF9C8, a0, 0xF000);
+  ORI(800FF9CC, a0, a0, 9);
+  JAL(800FF9D0, 80128C4C, LI(800FF9D4, a1, 0x20));
+XL_BLOCK(800FF9D8)
+  LW(800FF9D8, ra, 16, sp);
+  NOP(800FF9DC);
+  JR(800FF9E0, ra, ADDIU(800FF9E4, sp, sp, 24));
+XL_END
+
+// DMA read of a2 64-byte blocks at transfer address a1 into a0; returns 1.
+XL_GAME_FN(800FF9E8, 10, (800FFA10, 8), (800FFA30, 2), (800FFA38, 22))
+XL_BLOCK(800FF9E8)
+  ADDIU(800FF9E8, sp, sp, -32);
+  SW(800FF9EC, s0, 16, sp);
+  MOVE(800FF9F0, s0, a0);
+  SW(800FF9F4, s1, 20, sp);
+  MOVE(800FF9F8, s1, a2);
+  LUI(800FF9FC, v0, 0x8013);
+  LW(800FFA00, v0, 0x2320, v0);
+  SW(800FFA04, ra, 24, sp);
+  JAL(800FFA08, 800FFFC4, SH(800FFA0C, a1, 0x1A6, v0));
+XL_BLOCK(800FFA10) // transfer mode 3 by OR alone
+  LUI(800FFA10, v1, 0x8013);
+  LW(800FFA14, v1, 0x2320, v1);
+  NOP(800FFA18);
+  LHU(800FFA1C, v0, 0x1AA, v1);
+  NOP(800FFA20);
+  ORI(800FFA24, v0, v0, 0x30);
+  JAL(800FFA28, 800FFFC4, SH(800FFA2C, v0, 0x1AA, v1));
+XL_BLOCK(800FFA30)
+  JAL(800FFA30, 800FFF9C, NOP(800FFA34));
+XL_BLOCK(800FFA38) // the flag before CHCR: the callback reads it
+  LUI(800FFA38, v0, 0x8013);
+  LW(800FFA3C, v0, 0x2324, v0);
+  SLL(800FFA40, v1, s1, 16);
+  SW(800FFA44, s0, 0, v0);
+  LUI(800FFA48, v0, 0x8013);
+  LW(800FFA4C, v0, 0x2328, v0);
+  ORI(800FFA50, v1, v1, 0x10);
+  SW(800FFA54, v1, 0, v0);
+  LI(800FFA58, v1, 1);
+  LUI(800FFA5C, at, 0x8013);
+  SW(800FFA60, v1, 0x2370, at);
+  LUI(800FFA64, v0, 0x8013);
+  LW(800FFA68, v0, 0x232C, v0);
+  LUI(800FFA6C, v1, 0x0100);
+  ORI(800FFA70, v1, v1, 0x200);
+  SW(800FFA74, v1, 0, v0);
+  LW(800FFA78, ra, 24, sp);
+  LW(800FFA7C, s1, 20, sp);
+  LW(800FFA80, s0, 16, sp);
+  ADDIU(800FFA84, sp, sp, 32);
+  JR(800FFA88, ra, LI(800FFA8C, v0, 1));
+XL_END

@@ -1,0 +1,251 @@
+// Sound-memory DMA transfers: the transfer-control routine with its four
+// commands (read and write set-up, transfer address, start) and the
+// write and read of a RAM block at the current transfer address.
+#include "translated/game/guest_game.h"
+#include "translated/game/sound_driver/guest_game_sound_driver.h"
+#include "translated/kit/xl_kit.h"
+
+// The commands take further arguments from the caller's argument area.
+XL_GAME_FN(800FFA90, 4)
+XL_BLOCK(800FFA90)
+  SW(800FFA90, a0, 0, sp);
+  SW(800FFA94, a1, 4, sp);
+  SW(800FFA98, a2, 8, sp);
+  SW(800FFA9C, a3, 12, sp);
+  XL_FALLS_INTO(800FFAA0);
+XL_END
+
+// Command a0: 0 read set-up, 1 write set-up, 2 transfer address, 3 start;
+// 0 or -2 when a wait for the chip gives up.
+XL_GAME_FN(800FFAA0, 7, (800FFABC, 3), (800FFAC8, 2), (800FFAD0, 2), (800FFAD8, 2), (800FFAE0, 2), (800FFAE8, 2), (800FFAF0, 11), (800FFB1C, 9), (800FFB40, 1), (800FFB44, 3), (800FFB50, 4), (800FFB60, 10), (800FFB88, 9), (800FFBAC, 1), (800FFBB0, 3), (800FFBBC, 4), (800FFBCC, 9), (800FFBF0, 5), (800FFC04, 1), (800FFC08, 8), (800FFC28, 3), (800FFC34, 5), (800FFC48, 5), (800FFC5C, 2), (800FFC64, 2), (800FFC6C, 2), (800FFC74, 1), (800FFC78, 27), (800FFCE4, 2), (800FFCEC, 5), (800FFD00, 4))
+XL_BLOCK(800FFAA0)
+  ADDIU(800FFAA0, sp, sp, -24);
+  SW(800FFAA4, a0, 24, sp);
+  LI(800FFAA8, v0, 1);
+  SW(800FFAAC, ra, 20, sp);
+  SW(800FFAB0, s0, 16, sp);
+  BEQ(800FFAB4, a0, v0, 800FFB1C, ADDIU(800FFAB8, s0, sp, 28));  // the next argument
+XL_BLOCK(800FFABC)
+  SLTI(800FFABC, v0, a0, 2);
+  BEQ(800FFAC0, v0, zero, 800FFAD8, LI(800FFAC4, v1, 2));
+XL_BLOCK(800FFAC8)
+  BEQ(800FFAC8, a0, zero, 800FFB88, NOP(800FFACC));
+XL_BLOCK(800FFAD0) // negative: nothing
+  J(800FFAD0, 800FFD00, MOVE(800FFAD4, v0, zero));
+XL_BLOCK(800FFAD8)
+  BEQ(800FFAD8, a0, v1, 800FFAF0, LI(800FFADC, v1, 3));
+XL_BLOCK(800FFAE0)
+  BEQ(800FFAE0, a0, v1, 800FFBF0, NOP(800FFAE4));
+XL_BLOCK(800FFAE8) // above 3: nothing
+  J(800FFAE8, 800FFD00, MOVE(800FFAEC, v0, zero));
+XL_BLOCK(800FFAF0) // 2: the transfer address, in units
+  LW(800FFAF0, v1, 0, s0);
+  LUI(800FFAF4, v0, 0x8013);
+  LW(800FFAF8, v0, 0x2348, v0);
+  LUI(800FFAFC, a0, 0x8013);
+  LW(800FFB00, a0, 0x2320, a0);
+  SRLV(800FFB04, v1, v1, v0);
+  LUI(800FFB08, at, 0x8013);
+  SH(800FFB0C, v1, 0x2338, at);
+  SH(800FFB10, v1, 0x1A6, a0);
+  J(800FFB14, 800FFD00, MOVE(800FFB18, v0, zero));
+XL_BLOCK(800FFB1C) // 1: write set-up, once the address register reads back
+  LUI(800FFB1C, a0, 0x8013);
+  LW(800FFB20, a0, 0x2320, a0);
+  LUI(800FFB24, a1, 0x8013);
+  LHU(800FFB28, a1, 0x2338, a1);
+  LHU(800FFB2C, v1, 0x1A6, a0);
+  LUI(800FFB30, v0, 0x8013);
+  ADDIU(800FFB34, v0, v0, 0x2370);
+  BEQ(800FFB38, v1, a1, 800FFB60, SW(800FFB3C, zero, 0, v0));  // a write
+XL_BLOCK(800FFB40)
+  LI(800FFB40, a2, 1);
+XL_BLOCK(800FFB44)
+  SLTI(800FFB44, v0, a2, 0xF01);
+  BEQ(800FFB48, v0, zero, 800FFCE4, NOP(800FFB4C));
+XL_BLOCK(800FFB50)
+  LHU(800FFB50, v1, 0x1A6, a0);
+  NOP(800FFB54);
+  BNE(800FFB58, v1, a1, 800FFB44, ADDIU(800FFB5C, a2, a2, 1));
+XL_BLOCK(800FFB60) // transfer mode 2, DMA write
+  LUI(800FFB60, v0, 0x8013);
+  LW(800FFB64, v0, 0x2320, v0);
+  NOP(800FFB68);
+  LHU(800FFB6C, v1, 0x1AA, v0);
+  NOP(800FFB70);
+  ANDI(800FFB74, v1, v1, 0xFFCF);
+  ORI(800FFB78, v1, v1, 0x20);
+  SH(800FFB7C, v1, 0x1AA, v0);
+  J(800FFB80, 800FFD00, MOVE(800FFB84, v0, zero));
+XL_BLOCK(800FFB88) // 0: read set-up, the same wait
+  LUI(800FFB88, a0, 0x8013);
+  LW(800FFB8C, a0, 0x2320, a0);
+  LUI(800FFB90, a1, 0x8013);
+  LHU(800FFB94, a1, 0x2338, a1);
+  LHU(800FFB98, v1, 0x1A6, a0);
+  LI(800FFB9C, v0, 1);
+  LUI(800FFBA0, at, 0x8013);
+  BEQ(800FFBA4, v1, a1, 800FFBCC, SW(800FFBA8, v0, 0x2370, at));  // a read
+XL_BLOCK(800FFBAC)
+  LI(800FFBAC, a2, 1);
+XL_BLOCK(800FFBB0)
+  SLTI(800FFBB0, v0, a2, 0xF01);
+  BEQ(800FFBB4, v0, zero, 800FFCE4, NOP(800FFBB8));
+XL_BLOCK(800FFBBC)
+  LHU(800FFBBC, v1, 0x1A6, a0);
+  NOP(800FFBC0);
+  BNE(800FFBC4, v1, a1, 800FFBB0, ADDIU(800FFBC8, a2, a2, 1));
+XL_BLOCK(800FFBCC) // transfer mode 3, DMA read
+  LUI(800FFBCC, v0, 0x8013);
+  LW(800FFBD0, v0, 0x2320, v0);
+  NOP(800FFBD4);
+  LHU(800FFBD8, v1, 0x1AA, v0);
+  NOP(800FFBDC);
+  ORI(800FFBE0, v1, v1, 0x30);
+  SH(800FFBE4, v1, 0x1AA, v0);
+  J(800FFBE8, 800FFD00, MOVE(800FFBEC, v0, zero));
+XL_BLOCK(800FFBF0) // 3: wait for the mode set up, then start channel 4
+  LUI(800FFBF0, v0, 0x8013);
+  LW(800FFBF4, v1, 0x2370, v0);
+  LI(800FFBF8, v0, 1);
+  BNE(800FFBFC, v1, v0, 800FFC08, LI(800FFC00, a1, 0x20));
+XL_BLOCK(800FFC04)
+  LI(800FFC04, a1, 0x30);
+XL_BLOCK(800FFC08)
+  LUI(800FFC08, a0, 0x8013);
+  LW(800FFC0C, a0, 0x2320, a0);
+  LI(800FFC10, a2, 1);
+  LHU(800FFC14, v0, 0x1AA, a0);
+  NOP(800FFC18);
+  ANDI(800FFC1C, v0, v0, 0x30);
+  BEQ(800FFC20, v0, a1, 800FFC48, NOP(800FFC24));
+XL_BLOCK(800FFC28)
+  SLTI(800FFC28, v0, a2, 0xF01);
+  BEQ(800FFC2C, v0, zero, 800FFCE4, NOP(800FFC30));
+XL_BLOCK(800FFC34)
+  LHU(800FFC34, v0, 0x1AA, a0);
+  ADDIU(800FFC38, a2, a2, 1);
+  ANDI(800FFC3C, v0, v0, 0x30);
+  BNE(800FFC40, v0, a1, 800FFC28, NOP(800FFC44));
+XL_BLOCK(800FFC48)
+  LUI(800FFC48, v0, 0x8013);
+  LW(800FFC4C, v1, 0x2370, v0);
+  LI(800FFC50, v0, 1);
+  BNE(800FFC54, v1, v0, 800FFC6C, NOP(800FFC58));
+XL_BLOCK(800FFC5C) // read timing
+  JAL(800FFC5C, 800FFF9C, ADDIU(800FFC60, s0, s0, 4));  // on to the size
+XL_BLOCK(800FFC64)
+  J(800FFC64, 800FFC78, LW(800FFC68, v1, -4, s0));
+XL_BLOCK(800FFC6C) // write timing
+  JAL(800FFC6C, 800FFF74, ADDIU(800FFC70, s0, s0, 4));
+XL_BLOCK(800FFC74)
+  LW(800FFC74, v1, -4, s0);  // the RAM address
+XL_BLOCK(800FFC78) // whole 64-byte blocks, a partial one counting as one
+  LUI(800FFC78, at, 0x8013);
+  SW(800FFC7C, v1, 0x2374, at);
+  LW(800FFC80, v0, 0, s0);
+  LUI(800FFC84, a1, 0x0100);
+  SRL(800FFC88, v1, v0, 6);
+  ANDI(800FFC8C, v0, v0, 0x3F);
+  SLTU(800FFC90, v0, zero, v0);
+  ADDU(800FFC94, v1, v1, v0);
+  SW(800FFC98, v1, 0x2378, at);
+  LUI(800FFC9C, v0, 0x8013);
+  LW(800FFCA0, v0, 0x2324, v0);
+  LUI(800FFCA4, v1, 0x8013);
+  LW(800FFCA8, v1, 0x2374, v1);
+  LUI(800FFCAC, a0, 0x8013);
+  LW(800FFCB0, a0, 0x2328, a0);
+  SW(800FFCB4, v1, 0, v0);  // MADR
+  LUI(800FFCB8, v0, 0x8013);
+  LW(800FFCBC, v0, 0x2378, v0);
+  LUI(800FFCC0, v1, 0x8013);
+  LW(800FFCC4, v1, 0x2370, v1);
+  SLL(800FFCC8, v0, v0, 16);
+  ORI(800FFCCC, v0, v0, 0x10);
+  SW(800FFCD0, v0, 0, a0);  // BCR
+  XORI(800FFCD4, v1, v1, 1);
+  SLTU(800FFCD8, v1, zero, v1);  // 1 for a write: from RAM
+  J(800FFCDC, 800FFCEC, ORI(800FFCE0, a1, a1, 0x200));
+XL_BLOCK(800FFCE4) // a wait gave up
+  J(800FFCE4, 800FFD00, LI(800FFCE8, v0, -2));
+XL_BLOCK(800FFCEC) // CHCR last: the start
+  LUI(800FFCEC, v0, 0x8013);
+  LW(800FFCF0, v0, 0x232C, v0);
+  OR(800FFCF4, a1, a1, v1);
+  SW(800FFCF8, a1, 0, v0);
+  MOVE(800FFCFC, v0, zero);
+XL_BLOCK(800FFD00)
+  LW(800FFD00, ra, 20, sp);
+  LW(800FFD04, s0, 16, sp);
+  JR(800FFD08, ra, ADDIU(800FFD0C, sp, sp, 24));
+XL_END
+
+// Writes a1 bytes from a0 at the transfer address, by DMA or by CPU writes;
+// returns a1.
+XL_GAME_FN(800FFD10, 9, (800FFD34, 7), (800FFD50, 2), (800FFD58, 4), (800FFD68, 2), (800FFD70, 3), (800FFD7C, 1), (800FFD80, 5))
+XL_BLOCK(800FFD10)
+  ADDIU(800FFD10, sp, sp, -32);
+  SW(800FFD14, s1, 20, sp);
+  MOVE(800FFD18, s1, a0);
+  LUI(800FFD1C, v0, 0x8013);
+  LW(800FFD20, v0, 0x233C, v0);  // the transfer method
+  SW(800FFD24, s0, 16, sp);
+  MOVE(800FFD28, s0, a1);
+  BNE(800FFD2C, v0, zero, 800FFD70, SW(800FFD30, ra, 24, sp));
+XL_BLOCK(800FFD34)
+  LUI(800FFD34, v0, 0x8013);
+  LHU(800FFD38, a1, 0x2338, v0);
+  LUI(800FFD3C, v0, 0x8013);
+  LW(800FFD40, v0, 0x2348, v0);
+  LI(800FFD44, a0, 2);
+  JAL(800FFD48, 800FFA90, SLLV(800FFD4C, a1, a1, v0));
+XL_BLOCK(800FFD50)
+  JAL(800FFD50, 800FFA90, LI(800FFD54, a0, 1));
+XL_BLOCK(800FFD58)
+  LI(800FFD58, a0, 3);
+  MOVE(800FFD5C, a1, s1);
+  JAL(800FFD60, 800FFA90, MOVE(800FFD64, a2, s0));
+XL_BLOCK(800FFD68)
+  J(800FFD68, 800FFD80, MOVE(800FFD6C, v0, s0));
+XL_BLOCK(800FFD70)
+  MOVE(800FFD70, a0, s1);
+  JAL(800FFD74, 800FF76C, MOVE(800FFD78, a1, s0));
+XL_BLOCK(800FFD7C)
+  MOVE(800FFD7C, v0, s0);
+XL_BLOCK(800FFD80)
+  LW(800FFD80, ra, 24, sp);
+  LW(800FFD84, s1, 20, sp);
+  LW(800FFD88, s0, 16, sp);
+  JR(800FFD8C, ra, ADDIU(800FFD90, sp, sp, 32));
+XL_END
+
+// Reads a1 bytes of sound memory at the transfer address into a0 by DMA;
+// returns a1.
+XL_GAME_FN(800FFD94, 13, (800FFDC8, 2), (800FFDD0, 4), (800FFDE0, 6))
+XL_BLOCK(800FFD94)
+  ADDIU(800FFD94, sp, sp, -32);
+  SW(800FFD98, s1, 20, sp);
+  MOVE(800FFD9C, s1, a0);
+  SW(800FFDA0, s0, 16, sp);
+  MOVE(800FFDA4, s0, a1);
+  SW(800FFDA8, ra, 24, sp);
+  LUI(800FFDAC, v0, 0x8013);
+  LHU(800FFDB0, a1, 0x2338, v0);
+  LUI(800FFDB4, v0, 0x8013);
+  LW(800FFDB8, v0, 0x2348, v0);
+  LI(800FFDBC, a0, 2);
+  JAL(800FFDC0, 800FFA90, SLLV(800FFDC4, a1, a1, v0));
+XL_BLOCK(800FFDC8)
+  JAL(800FFDC8, 800FFA90, MOVE(800FFDCC, a0, zero));
+XL_BLOCK(800FFDD0)
+  LI(800FFDD0, a0, 3);
+  MOVE(800FFDD4, a1, s1);
+  JAL(800FFDD8, 800FFA90, MOVE(800FFDDC, a2, s0));
+XL_BLOCK(800FFDE0)
+  MOVE(800FFDE0, v0, s0);
+  LW(800FFDE4, ra, 24, sp);
+  LW(800FFDE8, s1, 20, sp);
+  LW(800FFDEC, s0, 16, sp);
+  JR(800FFDF0, ra, ADDIU(800FFDF4, sp, sp, 32));
+XL_END

@@ -1,0 +1,176 @@
+// Whether the fight is halted: the play state, the flow state, a player
+// who is down or a flag word of either player. Two twin tests (the second
+// looks at the other flag word) and the halt button check.
+#include "translated/game/stage_frame/guest_game_stage_frame.h"
+#include "translated/kit/xl_kit.h"
+
+// The first test: 1 on a halt, leaving through the common tail that clears
+// both players' +0x5EE, else 0 with nothing written.
+XL_GAME_FN(800E67B4, 6, (800E67CC, 6), (800E67E4, 5), (800E67F8, 5), (800E680C, 4), (800E681C, 4), (800E682C, 3))
+XL_BLOCK(800E67B4)
+  LUI(800E67B4, v0, 0x8014);
+  LW(800E67B8, v0, -0x474C, v0);
+  NOP(800E67BC);
+  SLTI(800E67C0, v0, v0, 2);
+  BEQ(800E67C4, v0, zero, 800E683C, LI(800E67C8, v0, 1));
+XL_BLOCK(800E67CC)
+  LUI(800E67CC, v0, 0x8014);
+  LW(800E67D0, v0, -0x4314, v0);
+  NOP(800E67D4);
+  SLTI(800E67D8, v1, v0, 9);
+  BEQ(800E67DC, v1, zero, 800E6838, LUI(800E67E0, v0, 0x8018));
+XL_BLOCK(800E67E4)
+  LW(800E67E4, v1, -0x06A4, v0);
+  LUI(800E67E8, a0, 0x8018);
+  SLTI(800E67EC, v1, v1, 90);
+  BEQ(800E67F0, v1, zero, 800E683C, LI(800E67F4, v0, 1));
+XL_BLOCK(800E67F8)
+  LW(800E67F8, v1, 0x041C, a0);
+  NOP(800E67FC);
+  SLTI(800E6800, v1, v1, 90);
+  BEQ(800E6804, v1, zero, 800E683C, LI(800E6808, v0, 1));
+XL_BLOCK(800E680C)
+  LW(800E680C, v1, -0x069C, a0);
+  NOP(800E6810);
+  BNE(800E6814, v1, zero, 800E683C, LI(800E6818, v0, 1));
+XL_BLOCK(800E681C)
+  LW(800E681C, v1, 0x0424, a0);
+  NOP(800E6820);
+  BNE(800E6824, v1, zero, 800E683C, LI(800E6828, v0, 1));
+XL_BLOCK(800E682C)
+  MOVE(800E682C, v0, zero);
+  JR(800E6830, ra, NOP(800E6834));
+XL_END
+
+// The flow-state exit of the first test: its branch slot took v0.
+XL_GAME_FN(800E6838, 1)
+XL_BLOCK(800E6838)
+  LI(800E6838, v0, 1);
+  XL_FALLS_INTO(800E683C);
+XL_END
+
+// The halt tail of the first test: v0 stays as it came.
+XL_GAME_FN(800E683C, 5)
+XL_BLOCK(800E683C)
+  LUI(800E683C, v1, 0x8018);
+  SH(800E6840, zero, -0x00BA, v1);
+  SH(800E6844, zero, 0x0A06, v1);
+  JR(800E6848, ra, NOP(800E684C));
+XL_END
+
+// The second test, the one the object logic and the scene routines ask.
+XL_GAME_FN(800E6850, 6, (800E6868, 6), (800E6880, 5), (800E6894, 5), (800E68A8, 4), (800E68B8, 4), (800E68C8, 3))
+XL_BLOCK(800E6850)
+  LUI(800E6850, v0, 0x8014);
+  LW(800E6854, v0, -0x474C, v0);
+  NOP(800E6858);
+  SLTI(800E685C, v0, v0, 2);
+  BEQ(800E6860, v0, zero, 800E68D8, LI(800E6864, v0, 1));
+XL_BLOCK(800E6868)
+  LUI(800E6868, v0, 0x8014);
+  LW(800E686C, v0, -0x4314, v0);
+  NOP(800E6870);
+  SLTI(800E6874, v1, v0, 9);
+  BEQ(800E6878, v1, zero, 800E68D4, LUI(800E687C, v0, 0x8018));
+XL_BLOCK(800E6880)
+  LW(800E6880, v1, -0x06A4, v0);
+  LUI(800E6884, a0, 0x8018);
+  SLTI(800E6888, v1, v1, 90);
+  BEQ(800E688C, v1, zero, 800E68D8, LI(800E6890, v0, 1));
+XL_BLOCK(800E6894)
+  LW(800E6894, v1, 0x041C, a0);
+  NOP(800E6898);
+  SLTI(800E689C, v1, v1, 90);
+  BEQ(800E68A0, v1, zero, 800E68D8, LI(800E68A4, v0, 1));
+XL_BLOCK(800E68A8)
+  LW(800E68A8, v1, -0x06A0, a0);
+  NOP(800E68AC);
+  BNE(800E68B0, v1, zero, 800E68D8, LI(800E68B4, v0, 1));
+XL_BLOCK(800E68B8)
+  LW(800E68B8, v1, 0x0420, a0);
+  NOP(800E68BC);
+  BNE(800E68C0, v1, zero, 800E68D8, LI(800E68C4, v0, 1));
+XL_BLOCK(800E68C8)
+  MOVE(800E68C8, v0, zero);
+  JR(800E68CC, ra, NOP(800E68D0));
+XL_END
+
+XL_GAME_FN(800E68D4, 1)
+XL_BLOCK(800E68D4)
+  LI(800E68D4, v0, 1);
+  XL_FALLS_INTO(800E68D8);
+XL_END
+
+XL_GAME_FN(800E68D8, 5)
+XL_BLOCK(800E68D8)
+  LUI(800E68D8, v1, 0x8018);
+  SH(800E68DC, zero, -0x00BA, v1);
+  SH(800E68E0, zero, 0x0A06, v1);
+  JR(800E68E4, ra, NOP(800E68E8));
+XL_END
+
+// The halt button check: while halted the play state stays 1, and a newly
+// pressed 0x40 on either port hurries the flow on (the result wait in
+// states 6-8 and 90, the zoom's hide step in state 9). s0 holds 1. Frame:
+// 24 bytes, s0 +16, ra +20.
+XL_GAME_FN(800E68EC, 6, (800E6904, 2), (800E690C, 5), (800E6920, 2), (800E6928, 2), (800E6930, 9), (800E6954, 6),
+           (800E696C, 5), (800E6980, 3), (800E698C, 4), (800E699C, 2), (800E69A4, 2), (800E69AC, 2),
+           (800E69B4, 5))
+XL_BLOCK(800E68EC)
+  ADDIU(800E68EC, sp, sp, -24);
+  SW(800E68F0, s0, 16, sp);
+  LI(800E68F4, s0, 1);
+  SW(800E68F8, ra, 20, sp);
+  JAL(800E68FC, 800E67B4, NOP(800E6900));
+XL_BLOCK(800E6904)
+  BEQ(800E6904, v0, s0, 800E6920, NOP(800E6908));
+XL_BLOCK(800E690C)
+  LUI(800E690C, v0, 0x8014);
+  LW(800E6910, v0, -0x474C, v0);
+  NOP(800E6914);
+  BNE(800E6918, v0, s0, 800E69B4, NOP(800E691C));
+XL_BLOCK(800E6920)
+  JAL(800E6920, 800E67B4, NOP(800E6924));
+XL_BLOCK(800E6928)
+  BNE(800E6928, v0, s0, 800E69AC, NOP(800E692C));
+XL_BLOCK(800E6930)
+  LUI(800E6930, v0, 0x8014);
+  LW(800E6934, v0, -0x4538, v0);
+  LUI(800E6938, v1, 0x8014);
+  LW(800E693C, v1, -0x4534, v1);
+  NOP(800E6940);
+  OR(800E6944, v0, v0, v1);
+  ANDI(800E6948, v0, v0, 0x40);
+  BEQ(800E694C, v0, zero, 800E69AC, NOP(800E6950));
+XL_BLOCK(800E6954)
+  LUI(800E6954, v1, 0x8014);
+  LW(800E6958, v1, -0x4314, v1);
+  NOP(800E695C);
+  LI(800E6960, v0, 9);
+  BNE(800E6964, v1, v0, 800E698C, NOP(800E6968));
+XL_BLOCK(800E696C) // state 9: the zoom goes to its hide step
+  LUI(800E696C, v0, 0x8014);
+  LW(800E6970, v0, -0x4318, v0);
+  NOP(800E6974);
+  BEQ(800E6978, v0, zero, 800E69AC, LI(800E697C, v0, 5));
+XL_BLOCK(800E6980)
+  LUI(800E6980, at, 0x8014);
+  J(800E6984, 800E69AC, SW(800E6988, v0, -0x430C, at));
+XL_BLOCK(800E698C) // a round result: the wait ends next frame
+  ADDIU(800E698C, v0, v1, -6);
+  SLTIU(800E6990, v0, v0, 3);
+  BNE(800E6994, v0, zero, 800E69A4, LI(800E6998, v0, 90));
+XL_BLOCK(800E699C)
+  BNE(800E699C, v1, v0, 800E69AC, NOP(800E69A0));
+XL_BLOCK(800E69A4)
+  LUI(800E69A4, at, 0x8014);
+  SW(800E69A8, s0, -0x4674, at);
+XL_BLOCK(800E69AC)
+  LUI(800E69AC, at, 0x8014);
+  SW(800E69B0, s0, -0x474C, at);
+XL_BLOCK(800E69B4)
+  LW(800E69B4, ra, 20, sp);
+  LW(800E69B8, s0, 16, sp);
+  ADDIU(800E69BC, sp, sp, 24);
+  JR(800E69C0, ra, NOP(800E69C4));
+XL_END
