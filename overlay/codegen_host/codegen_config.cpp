@@ -10,7 +10,7 @@ extern "C" const CodegenHostConfig kCodegenConfig = {
     "vantrelix/vantrelix_cli.py",
     "game.toml",
     "game.toml",
-    "generated/game/guest_game.h",
+    "translated/game/guest_game.h",
     "build-release",
     "gorbuzzle",
     "frontend/gorbuzzle",

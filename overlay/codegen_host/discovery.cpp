@@ -83,9 +83,9 @@ extern "C" bool vantrelix_codegen_host_sources_missing(const CodegenHostConfig *
   if (!g_cg.cfg) g_cg.cfg = config;
   if (g_cg.project_root.empty() && !cg_discover_project_root()) return false;
   std::string p;
-  const char *game = cg_cfg_text(config->generated_dispatch, "generated/game/guest_game.h");
+  const char *game = cg_cfg_text(config->generated_dispatch, "translated/game/guest_game.h");
   if (!cg_join(p, kCgPathCap, g_cg.project_root, game) || !cg_is_file(p)) return true;
-  for (const char *bios : {"generated/bios/ReduZERE_dispatch.cpp", "generated/bios/bios_dispatch.h"})
+  for (const char *bios : {"translated/bios/ReduZERE_dispatch.cpp", "translated/bios/bios_dispatch.h"})
     if (cg_join(p, kCgPathCap, g_cg.project_root, bios) && cg_is_file(p)) return false;
   return true;
 }

@@ -23,8 +23,8 @@ TEST(HandoffCodegen, OfferFillsOnlyWhatTheHostSets) {
   const fs::path root = tmp / "project";
   put(root / "game.toml", "");
   put(root / "vantrelix/vantrelix_cli.py", "");
-  put(root / "generated/game/guest_game.h", "");
-  put(root / "generated/bios/ReduZERE_dispatch.cpp", "");
+  put(root / "translated/game/guest_game.h", "");
+  put(root / "translated/bios/ReduZERE_dispatch.cpp", "");
   const fs::path pack = tmp / "pack";
   for (const char *tool : {"cmake", "clang", "ld.lld"}) put(pack / "bin" / tool, "#!/bin/sh\nexit 0\n", true);
   put(pack / "dunmoro-toolchain.json", "{\"version\":\"1.3.9\"}");

@@ -104,8 +104,8 @@ TEST_F(CodegenHostTest, HelperRunsTheToolAndTheNewProgramWithOddPaths) {
 
 TEST_F(CodegenHostTest, SchedulingTheRebuild) {
   make_project();
-  put(root / "generated/game/guest_game.h", "");
-  put(root / "generated/bios/bios_dispatch.h", "");
+  put(root / "translated/game/guest_game.h", "");
+  put(root / "translated/bios/bios_dispatch.h", "");
   make_pack(tmp / "pack");
   env("DUNMORO_TOOLCHAIN_DIR", (tmp / "pack").string());
   ASSERT_TRUE(apply());

@@ -264,12 +264,12 @@ TEST_F(CodegenHostTest, WiringWithAProject) {
   EXPECT_EQ(offer.setup_required, 1);
   EXPECT_EQ(offer.rebuild_required, 1);
 
-  put(root / "generated/game/guest_game.h", "");
-  put(root / "generated/bios/bios_dispatch.h", "");
+  put(root / "translated/game/guest_game.h", "");
+  put(root / "translated/bios/bios_dispatch.h", "");
   ASSERT_TRUE(apply());
   EXPECT_EQ(offer.setup_required, 0);
   EXPECT_FALSE(vantrelix_codegen_host_sources_missing(&config));
-  fs::remove(root / "generated/bios/bios_dispatch.h");
+  fs::remove(root / "translated/bios/bios_dispatch.h");
   EXPECT_TRUE(vantrelix_codegen_host_sources_missing(&config));
 }
 
