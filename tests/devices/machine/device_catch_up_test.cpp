@@ -107,6 +107,22 @@ const PsxIrqSioLink kCardLink = {card_seq, card_active, sio_vyl_card_unstick_pum
 std::vector<u64> s_raised_at;
 void note_raise() { s_raised_at.push_back(psx_cycle_count); }
 
+// Two runs of one script saw the same reads, one by one, and raised their
+// blanks at the same cycles; the script reached the devices: every line it
+// drives was raised and time ran over several vertical blanks.
+void expect_same_reads(const std::vector<Seen> &got, const std::vector<Seen> &want,
+                       const std::vector<u64> &want_raises, const char *name) {
+  ASSERT_EQ(got.size(), want.size()) << name;
+  u32 lines = 0;
+  for (size_t i = 0; i < got.size(); ++i) {
+    ASSERT_EQ(got[i], want[i]) << name << ", read " << i;
+    lines |= got[i].i_stat;
+  }
+  EXPECT_EQ(s_raised_at, want_raises) << name;
+  EXPECT_EQ(lines & 0x25Du, 0x25Du) << name << std::hex << " " << lines;
+  EXPECT_GE(got.back().vblanks, 8u) << name;
+}
+
 class DeviceCatchUp : public ::testing::Test {
  protected:
   psx_test::TempDir dir;
@@ -581,13 +597,7 @@ TEST_F(DeviceCatchUp, AnAccessOfEveryPortClassSeesWhatCatchingUpEveryDeviceGave)
     const u64 full_measured = s_cd_measured;
     const std::vector<u64> full_raises = s_raised_at;
     const std::vector<Seen> kept = run(1, kClocks, 1);
-    ASSERT_EQ(kept.size(), full.size()) << c.name;
-    for (size_t i = 0; i < kept.size(); ++i) ASSERT_EQ(kept[i], full[i]) << c.name << ", read " << i;
-    EXPECT_EQ(s_raised_at, full_raises) << c.name;
-    u32 lines = 0;
-    for (const Seen &s : kept) lines |= s.i_stat;
-    EXPECT_EQ(lines & 0x25Du, 0x25Du) << c.name << std::hex << " " << lines;
-    EXPECT_GE(kept.back().vblanks, 8u) << c.name;
+    expect_same_reads(kept, full, full_raises, c.name);
     EXPECT_LT(s_cd_measured * 2, full_measured) << c.name << ": the drive, only counting, was measured far less";
   }
   every_port = false;
@@ -666,15 +676,7 @@ TEST_F(DeviceCatchUp, AStepEndingWithTheInterruptClockSeesWhatServingAfterItGave
     EXPECT_EQ(serving_reads, 0u) << c.name << ": the measured road keeps no steady step";
     const std::vector<u64> full_raises = s_raised_at;
     const std::vector<Seen> served = run(1, kServing, 1);
-    ASSERT_EQ(served.size(), full.size()) << c.name;
-    u32 lines = 0;
-    for (size_t i = 0; i < served.size(); ++i) {
-      ASSERT_EQ(served[i], full[i]) << c.name << ", read " << i;
-      lines |= served[i].i_stat;
-    }
-    EXPECT_EQ(s_raised_at, full_raises) << c.name;
-    EXPECT_EQ(lines & 0x25Du, 0x25Du) << c.name << std::hex << " " << lines;
-    EXPECT_GE(served.back().vblanks, 8u) << c.name;
+    expect_same_reads(served, full, full_raises, c.name);
     EXPECT_GT(serving_reads, 1000u) << c.name << ": reads whose step the interrupt clock ended";
   }
   every_port = false;
@@ -745,15 +747,7 @@ TEST_F(DeviceCatchUp, EveryPortReadSeesWhatSteppingEveryCycleGave) {
     psx_event_step_conservative_set(0);
     const std::vector<u64> stepped_raises = s_raised_at;
     const std::vector<Seen> caught_up = without_deadlines(run(1));
-    ASSERT_EQ(caught_up.size(), stepped.size()) << c.name;
-    u32 lines = 0;
-    for (size_t i = 0; i < caught_up.size(); ++i) {
-      ASSERT_EQ(caught_up[i], stepped[i]) << c.name << ", read " << i;
-      lines |= caught_up[i].i_stat;
-    }
-    EXPECT_EQ(s_raised_at, stepped_raises) << c.name;
-    EXPECT_EQ(lines & 0x25Du, 0x25Du) << c.name << std::hex << " " << lines;
-    EXPECT_GE(caught_up.back().vblanks, 8u) << c.name;
+    expect_same_reads(caught_up, stepped, stepped_raises, c.name);
   }
   every_port = false;
   wait_port = 0;
