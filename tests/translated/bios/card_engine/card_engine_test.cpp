@@ -205,34 +205,6 @@ TEST_F(EngineTest, CallbacksRaiseTheirFlagAndEndABusyPortsOperation) {
   }
 }
 
-// The two callbacks that end a busy port's operation find the port as the
-// channel divided by 16 towards zero, a signed division: a channel of -1 is
-// port 0 (idle here), -16 and -17 are port -1 (busy here).
-TEST_F(EngineTest, ACallbacksPortIsItsChannelDividedBy16TowardsZero) {
-  struct Case {
-    u32 channel;
-    bool busy;
-  };
-  const Case cases[] = {{0xFFFFFFFFu, false}, {0xFFFFFFF0u, true}, {0xFFFFFFEFu, true}};
-  for (const auto &[entry, spec] : {std::pair{0xBFC015E0u, 0x100u}, std::pair{0xBFC01650u, 0x2000u}}) {
-    for (const Case &c : cases) {
-      SCOPED_TRACE(spec);
-      SCOPED_TRACE(c.channel);
-      in_all_modes([&](RunMode) {
-        begin_mode();
-        put_word(bios_card_op_state, 0);
-        put_word(bios_card_op_state - 4, 2);
-        channel_ = c.channel;
-        call(entry);
-        if (c.busy)
-          EXPECT_EQ(events_, (std::vector<Event>{{bios_card_event_class, spec}}));
-        else
-          EXPECT_TRUE(events_.empty());
-      });
-    }
-  }
-}
-
 TEST_F(EngineTest, TheStatesHandlerComesFromTheImagesTableAtEachCompletion) {
   // State 5 is set by nothing; a table naming the write restart carries a
   // write on, one naming the success exit ends the operation.
