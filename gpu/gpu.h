@@ -49,6 +49,9 @@ void gpu_set_screen_kind(u32 kind);
 extern u64 g_pollhack_vblank_count;
 
 u32 gpu_display_pixel_argb(const GpuDisplayInfo *info, u32 x, u32 y);
+// count pixels of displayed line y from x on, each as gpu_display_pixel_argb
+// gives it.
+void gpu_display_row_argb(const GpuDisplayInfo *info, u32 x, u32 y, u32 *out, u32 count);
 void gpu_set_vblank_callback(void (*fn)(void));
 
 PSX_EXTERN_C_END

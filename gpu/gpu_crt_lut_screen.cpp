@@ -29,6 +29,19 @@ static const ColorLut *screen_lut(void) {
   return s_screen_lut;
 }
 
+// A 15-bit colour through the table, or widened plainly without one.
+static inline void rgb555(const ColorLut *lut, u16 p, u8 *r, u8 *g, u8 *b) {
+  if (lut) {
+    color_lut_map555(lut, p, r, g, b);
+    return;
+  }
+  *r = (u8)((p & 0x1F) << 3);
+  *g = (u8)((p >> 2) & 0xF8);
+  *b = (u8)((p >> 7) & 0xF8);
+}
+
+static inline u32 argb(u8 r, u8 g, u8 b) { return 0xFF000000u | (u32)r << 16 | (u32)g << 8 | b; }
+
 extern "C" {
 
 bool screen_kind_from_name(const char *name, int *kind) {
@@ -56,19 +69,29 @@ void gpu_display_pixel_rgb(const GpuDisplayInfo *info, u32 x, u32 y, u8 *r, u8 *
     return;
   }
   const u16 p = g_gpu_vram[line * GPU_VRAM_W + (((u32)info->display_x + x) & 0x3FF)];
-  if (const ColorLut *lut = screen_lut()) {
-    color_lut_map555(lut, p, r, g, b);
-    return;
-  }
-  *r = (u8)((p & 0x1F) << 3);
-  *g = (u8)((p >> 2) & 0xF8);
-  *b = (u8)((p >> 7) & 0xF8);
+  rgb555(screen_lut(), p, r, g, b);
 }
 
 u32 gpu_display_pixel_argb(const GpuDisplayInfo *info, u32 x, u32 y) {
   u8 r = 0, g = 0, b = 0;
   gpu_display_pixel_rgb(info, x, y, &r, &g, &b);
-  return 0xFF000000u | (u32)r << 16 | (u32)g << 8 | b;
+  return argb(r, g, b);
+}
+
+void gpu_display_row_argb(const GpuDisplayInfo *info, u32 x, u32 y, u32 *out, u32 count) {
+  if (info->depth24) {
+    for (u32 i = 0; i < count; ++i) out[i] = gpu_display_pixel_argb(info, x + i, y);
+    return;
+  }
+  // The table is asked once a row, not once a pixel.
+  const u16 *line = &g_gpu_vram[((y + (u32)info->display_y) & 0x1FF) * GPU_VRAM_W];
+  const u32 from = (u32)info->display_x + x;
+  const ColorLut *lut = screen_lut();
+  for (u32 i = 0; i < count; ++i) {
+    u8 r, g, b;
+    rgb555(lut, line[(from + i) & 0x3FF], &r, &g, &b);
+    out[i] = argb(r, g, b);
+  }
 }
 
 } // extern "C"

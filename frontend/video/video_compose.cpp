@@ -27,9 +27,7 @@ void compose_native(const GpuDisplayInfo *info, int width) {
     depth24_fix_trailing_margin(buf, width, h, info->display_x);
     return;
   }
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < width; ++x)
-      buf[size_t(y) * size_t(width) + size_t(x)] = gpu_display_pixel_argb(info, u32(x), u32(y));
+  for (int y = 0; y < h; ++y) gpu_display_row_argb(info, 0, u32(y), buf + size_t(y) * size_t(width), u32(width));
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -99,6 +100,31 @@ TEST_F(DisplayedPixel, FifteenBitPixelsGoThroughTheConfiguredScreen) {
   gpu_set_screen_kind(SCREEN_RAW);
   gpu_display_pixel_rgb(&info, 5, 15, &r, &g, &b);
   EXPECT_EQ((std::array<int, 3>{r, g, b}), (std::array<int, 3>{248, 0, 0}));
+}
+
+TEST_F(DisplayedPixel, ARowIsItsPixelsOneByOne) {
+  const psx_test::ScopedEnv no_override("PSX_SCREEN", std::nullopt);
+  for (u32 i = 0; i < 1024u * 512u; ++i) g_gpu_vram[i] = (u16)(i * 2654435761u >> 13);
+  struct Case {
+    int kind;
+    GpuDisplayInfo info;
+    u32 x, y, count;
+  } cases[] = {
+      {SCREEN_RAW, {100, 4, 320, 240, 0, 0}, 0, 3, 320},
+      {SCREEN_CRT, {100, 4, 320, 240, 0, 0}, 7, 239, 33},
+      {SCREEN_RAW, {1000, 500, 368, 240, 0, 0}, 0, 20, 368}, // across both wraps
+      {SCREEN_COMPOSITE, {1020, 511, 64, 2, 0, 0}, 1, 1, 60},
+      {SCREEN_RAW, {6, 10, 320, 240, 1, 0}, 0, 5, 320}, // 24-bit, to past VRAM's end
+      {SCREEN_CRT, {0, 0, 320, 240, 0, 0}, 5, 0, 0},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(testing::Message() << "kind " << c.kind << " x " << c.info.display_x << " depth24 " << c.info.depth24);
+    gpu_set_screen_kind((u32)c.kind);
+    std::vector<u32> row(c.count + 1, 0xDEADBEEFu);
+    gpu_display_row_argb(&c.info, c.x, c.y, row.data(), c.count);
+    for (u32 i = 0; i < c.count; ++i) ASSERT_EQ(row[i], gpu_display_pixel_argb(&c.info, c.x + i, c.y)) << "pixel " << i;
+    EXPECT_EQ(row[c.count], 0xDEADBEEFu) << "nothing past the row";
+  }
 }
 
 TEST_F(DisplayedPixel, PsxScreenOverridesTheKindAtTheNextRebuild) {
