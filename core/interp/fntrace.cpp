@@ -34,7 +34,6 @@ static PsxEnvCache s_env_all = PSX_ENV_CACHE_INIT;
 // first dispatch asks).
 static int s_trace_all_env = 1;
 
-u32 g_fntrace_awaited_entry = 0;
 u32 g_spdom_prev_sp = 0;
 
 extern "C" void fntrace_set_game_range(u32 entry_pc) {
@@ -56,9 +55,11 @@ extern "C" void fntrace_mark_game_started(CPUState *cpu) {
   boot_state_trigger_capture(cpu);
 }
 
-extern "C" void fntrace_mark_game_started_at(CPUState *cpu, u32 pc) {
-  if (s_game_entry_phys && !fntrace_is_game_started() && (pc & 0x1FFFFFFFu) == s_game_entry_phys) fntrace_mark_game_started(cpu);
-}
+// In place before main: a dispatch that reaches the awaited entry marks the
+// start from the first one on.
+static const struct GameStartMarkInstall {
+  GameStartMarkInstall() { fntrace_set_game_start_mark(fntrace_mark_game_started); }
+} s_game_start_mark_install;
 
 static u32 current_tcb(void) {
   const u32 p = psx_read_word(0x80000108u);

@@ -12,15 +12,8 @@ PSX_EXTERN_C_BEGIN
 // Offered every address the dispatch loop runs: fntrace_record, below.
 // Arms the detection for the executable's entry point; not started yet.
 void fntrace_set_game_range(u32 entry_pc);
-// The entry point's physical address while the game has not started yet,
-// else 0: a dispatch asks no more than that.
-extern u32 g_fntrace_awaited_entry;
-void fntrace_mark_game_started_at(CPUState *cpu, u32 pc);
-// Marks the start when pc is the entry point.
-PSX_INLINE void fntrace_maybe_mark_game_started(CPUState *cpu, u32 pc) {
-  if (__builtin_expect(g_fntrace_awaited_entry != 0, 0)) fntrace_mark_game_started_at(cpu, pc);
-}
-// Marks the start whatever the pc.
+// The entry awaited and the inline test of a dispatch are the bus's
+// (core/bus/game_started.h). Marks the start whatever the pc.
 void fntrace_mark_game_started(CPUState *cpu);
 // Told at every start mark; the machine wiring installs the CD-ROM drive's
 // note. Null installs nobody.

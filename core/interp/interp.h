@@ -5,6 +5,7 @@
 
 #include "core/bus/bus.h"
 #include "core/cpu/cpu.h"
+#include "core/irq/interp_checks.h"
 
 #include <string.h>
 
@@ -16,8 +17,7 @@ extern u8 g_unsupported_seen;
 extern u32 g_unsupported_pc;
 extern u32 g_unsupported_insn;
 extern const char *g_unsupported_reason;
-// Interpreted instructions (delay slots included) and refusals.
-extern u64 g_dirty_ram_insns_run;
+// Refusals; the instructions run are counted in core/irq/interp_checks.h.
 extern u64 g_dirty_ram_aborts;
 // Nesting depth of translated game code entered from interpreted code.
 extern s32 g_mixed_depth;

@@ -15,7 +15,6 @@
 
 #include <cstring>
 
-u64 g_dirty_ram_insns_run = 0;
 InterpTraceFn g_interp_trace = nullptr;
 s32 g_interp_per_instruction = 0;
 

@@ -3,6 +3,7 @@
 // check reads them without reaching up.
 #include "core/irq/dispatch_depth.h"
 #include "core/irq/exec_mode.h"
+#include "core/irq/interp_checks.h"
 #include "core/irq/irq_state.h"
 
 PsxIrqState g_irq = {};
@@ -28,4 +29,6 @@ s32 g_dirty_interp_active = 0;
 s32 g_exec_phase = 0;
 s32 g_cosim_dirty_pump_site = 0;
 s32 g_precise_mode = 0;
+u64 g_dirty_ram_insns_run = 0;
+u64 g_dirty_last_check_insns = 0;
 s32 g_psx_call_bail = 0;

@@ -12,16 +12,11 @@ PSX_EXTERN_C_BEGIN
 
 typedef struct CPUState CPUState;
 
-// Function lockstep at a compiled function's entry and exit: nothing but a
-// flag test unless its window is open.
+// Function lockstep at a compiled function's entry and exit, reached through
+// the recorder's table (ls_func_enter, core/hooks/recorders) while its
+// window is open.
 void ls_func_enter_armed(u32 pc, CPUState *cpu);
 void ls_func_exit_armed(u32 pc, CPUState *cpu, int completed);
-PSX_INLINE void ls_func_enter(u32 pc, CPUState *cpu) {
-  if (__builtin_expect(g_ls_func_on != 0, 0)) ls_func_enter_armed(pc, cpu);
-}
-PSX_INLINE void ls_func_exit(u32 pc, CPUState *cpu, int completed) {
-  if (__builtin_expect(g_ls_func_on != 0, 0)) ls_func_exit_armed(pc, cpu, completed);
-}
 
 // Set while the dirty-RAM observer watches RAM; no block is recorded then.
 extern s32 g_ls_dirty_observe;

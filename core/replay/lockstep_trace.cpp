@@ -108,7 +108,8 @@ static void trace_exception_entry(void) {
   if (g_ls_shadow_owner == 1) g_ls_shadow_saw_exception = 1;
 }
 
-static const PsxLockstepRecorder s_recorder = {trace_read, trace_write, trace_exception_entry};
+static const PsxLockstepRecorder s_recorder = {trace_read, trace_write, trace_exception_entry, ls_func_enter_armed,
+                                               ls_func_exit_armed};
 
 // In place before main, like the rest of the machine's tables.
 static struct LockstepRecorderInstall {

@@ -1,14 +1,12 @@
 #include "core/run/run.h"
 #include "core/run/run_intact.h"
 
-#include "core/dispatch/dispatch.h"
+#include "core/dispatch/game_call.h"
 #include "core/hooks/row_runner/row_runner.h"
 #include "core/interp/dirty_ram/dirty_ram.h"
-#include "core/interp/interp.h"
-#include "core/replay/replay.h"
 
 extern "C" int psx_run_row(CPUState *cpu, u32 pc, const PsxGameDispatchEntry *row) {
-  psx_run_row_nested(cpu, pc, row);
+  psx_game_run_row_nested(cpu, pc, row);
   return 1;
 }
 
@@ -21,11 +19,11 @@ static struct RowRunnerInstall {
 } s_row_runner_install;
 
 extern "C" int psx_run_guest(CPUState *cpu, u32 pc, u32 stop_pc) {
-  const DirtyRamFlags saved = dirty_ram_begin(cpu, pc, g_psx_dispatch_depth);
+  const DirtyRamFlags saved = dirty_ram_begin(cpu, pc);
   int ran = 1;
   if (!dirty_ram_sentinel(cpu, pc)) {
     if (const PsxGameDispatchEntry *row = psx_game_intact_row(pc))
-      psx_run_row_nested(cpu, pc, row);
+      psx_game_run_row_nested(cpu, pc, row);
     else
       ran = dirty_ram_interpret_or_decline(cpu, pc, stop_pc);
   }

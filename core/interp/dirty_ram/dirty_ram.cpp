@@ -8,6 +8,7 @@
 #include "core/interp/dirty_ram/dirty_ram_run.h"
 #include "core/interp/dirty_ram/dirty_ram_stats.h"
 #include "core/dispatch/dispatch.h"
+#include "core/dispatch/game_call.h"
 #include "core/interp/fntrace.h"
 #include "core/interp/interp_parts.h"
 #include "core/irq/irq.h"
@@ -21,14 +22,8 @@ u64 g_sentinel_reach_dirty = 0;
 u64 g_async_rfe_fire_count = 0;
 u64 g_dirty_pump_count = 0;
 u64 g_dirty_pump_max_gap_insns = 0;
-s32 g_pczero_latched = 0;
-u32 g_pczero_addr = 0, g_pczero_ra = 0, g_pczero_in_exc = 0, g_pczero_dirty_safe = 0;
-u64 g_pczero_count = 0;
 
-u64 g_dirty_last_check_insns = 0;
 static u32 s_interp_entry_poll = 0;
-static int s_recursion_fired = 0;
-static PsxEnvCache s_env_recursion = PSX_ENV_CACHE_INIT;
 static PsxEnvCache s_env_entry_poll = PSX_ENV_CACHE_INIT;
 
 #define SENTINEL_PC 0x80000048u
@@ -47,23 +42,6 @@ extern "C" void dirty_ram_resync_after_restore(void) {
   dirty_ram_irq_ambient_resync_after_restore();
 }
 
-// PSX_RECURSION_LIMIT, read at the first dispatch; 0 until then.
-s32 g_dirty_recursion_limit = 0;
-
-extern "C" s32 dirty_ram_recursion_limit(void) {
-  if (!g_dirty_recursion_limit)
-    g_dirty_recursion_limit = (s32)psx_env_number(&s_env_recursion, "PSX_RECURSION_LIMIT", 256, 32);
-  return g_dirty_recursion_limit;
-}
-
-extern "C" void dirty_ram_recursion_guard(s32 depth) {
-  if (depth > dirty_ram_recursion_limit() && !s_recursion_fired) {
-    s_recursion_fired = 1;
-    trap_crash("dispatch recursion guard tripped — runaway self-call (see dispatch_depth + dirty_block cycle "
-                   "for the recursing PC)");
-  }
-}
-
 extern "C" void dirty_ram_check(CPUState *cpu, u32 resume_pc, s32 site) {
   const u64 gap = g_dirty_ram_insns_run - g_dirty_last_check_insns;
   if (gap > g_dirty_pump_max_gap_insns) g_dirty_pump_max_gap_insns = gap;
@@ -78,9 +56,7 @@ extern "C" void dirty_ram_check(CPUState *cpu, u32 resume_pc, s32 site) {
   }
 }
 
-static inline u64 insns_since_check(void) { return g_dirty_ram_insns_run - g_dirty_last_check_insns; }
-
-extern "C" u64 dirty_ram_insns_since_check(void) { return insns_since_check(); }
+extern "C" u64 dirty_ram_insns_since_check(void) { return g_dirty_ram_insns_run - g_dirty_last_check_insns; }
 
 static int deliverable_now(CPUState *cpu) {
   const u32 sr = cpu->cop0[12];
@@ -100,19 +76,7 @@ extern "C" int dirty_ram_entry_check(CPUState *cpu, u32 pc) {
   return cpu->pc != pc;
 }
 
-static void note_pc_zero(CPUState *cpu, u32 pc) {
-  ++g_pczero_count;
-  if (g_pczero_latched) return;
-  g_pczero_latched = 1;
-  g_pczero_addr = pc;
-  g_pczero_ra = cpu->gpr[31];
-  g_pczero_in_exc = (u32)psx_get_in_exception();
-  g_pczero_dirty_safe = g_dirty_safe_resume_pc;
-}
-
-extern "C" void dirty_ram_after_run_slow(CPUState *cpu, u32 pc) {
-  if (cpu->pc == 0) note_pc_zero(cpu, pc);
-  if (insns_since_check() < DIRTY_PUMP_INTERVAL) return;
+extern "C" void dirty_ram_pump_owed(CPUState *cpu) {
   ++g_dirty_pump_count;
   dirty_ram_check(cpu, cpu->pc, SITE_PUMP_AT_EXIT);
 }
@@ -158,8 +122,8 @@ extern "C" __attribute__((noinline)) int dirty_ram_interpret_or_decline(CPUState
   return dirty_ram_interpret(cpu, pc, stop_pc, dirty, entry);
 }
 
-extern "C" DirtyRamFlags dirty_ram_begin(CPUState *cpu, u32 pc, s32 depth) {
-  dirty_ram_note_entry(cpu, pc, depth);
+extern "C" DirtyRamFlags dirty_ram_begin(CPUState *cpu, u32 pc) {
+  psx_dispatch_note_entry(cpu, pc);
   if (pc == 0x8001A954u) dirty_site_note(&g_site_dd954);
   if (pc == 0x80046264u) dirty_site_note(&g_site_dd264);
   const DirtyRamFlags saved = {g_dirty_interp_active, g_exec_phase, g_cosim_dirty_pump_site};
@@ -176,7 +140,7 @@ extern "C" void dirty_ram_end(CPUState *cpu, u32 pc, int ran, DirtyRamFlags save
 }
 
 extern "C" int dirty_ram_dispatch(CPUState *cpu, u32 pc, u32 stop_pc) {
-  const DirtyRamFlags saved = dirty_ram_begin(cpu, pc, g_psx_dispatch_depth);
+  const DirtyRamFlags saved = dirty_ram_begin(cpu, pc);
   const int ran = dirty_ram_sentinel(cpu, pc) || dirty_ram_interpret_or_decline(cpu, pc, stop_pc);
   dirty_ram_end(cpu, pc, ran, saved);
   return ran;

@@ -19,8 +19,6 @@ typedef struct CPUState CPUState;
 
 int dirty_ram_interp_is_active(void);
 int psx_exec_phase(void);
-// Largest dispatcher nesting tolerated (PSX_RECURSION_LIMIT, at least 32).
-s32 dirty_ram_recursion_limit(void);
 
 // Runs an address the dispatcher hands to the interpreter (modified pages,
 // run-time-loaded code, game text without an intact translation): the
@@ -30,13 +28,13 @@ s32 dirty_ram_recursion_limit(void);
 int dirty_ram_dispatch(CPUState *cpu, u32 pc, u32 stop_pc);
 
 // The steps of dirty_ram_dispatch, for the dispatcher that puts an intact
-// translation between them (core/dispatch). begin: the entry note at
-// nesting depth, the fixed sites' counts, the interpreter's flags set; end:
-// the note after a run (ran 1), the flags as they were.
+// translation between them (core/run). begin: the dispatcher's entry note,
+// the fixed sites' counts, the interpreter's flags set; end: the notes after
+// a run (ran 1), the flags as they were.
 typedef struct DirtyRamFlags {
   s32 active, phase, site;
 } DirtyRamFlags;
-DirtyRamFlags dirty_ram_begin(CPUState *cpu, u32 pc, s32 depth);
+DirtyRamFlags dirty_ram_begin(CPUState *cpu, u32 pc);
 void dirty_ram_end(CPUState *cpu, u32 pc, int ran, DirtyRamFlags saved);
 // 1 when pc is the return sentinel (it then ran).
 int dirty_ram_sentinel(CPUState *cpu, u32 pc);

@@ -5,16 +5,16 @@
 
 #include "core/cpu/cpu.h"
 #include "core/dispatch/dispatch.h"
+#include "core/dispatch/game_call.h"
 #include "core/interp/dirty_ram/dirty_ram_stats.h"
 #include "core/interp/fntrace.h"
 #include "core/interp/interp.h"
 
 PSX_EXTERN_C_BEGIN
 
-// Instructions per run before the guard yields, and between two interrupt
-// checks at the latest.
+// Instructions per run before the guard yields; the most between two
+// interrupt checks is DIRTY_PUMP_INTERVAL (core/irq/interp_checks.h).
 #define DIRTY_RUN_GUARD 1000000u
-#define DIRTY_PUMP_INTERVAL 4096u
 
 extern u64 g_dirty_ram_blocks_run;
 extern u64 g_dirty_ram_guard_yields;
@@ -31,31 +31,21 @@ extern const char *g_dirty_mid_reason;
 extern u64 g_async_rfe_fire_count;
 extern u64 g_dirty_pump_max_gap_insns;
 extern u64 g_dirty_pump_count;
-// The first dispatch of pc 0: how often, and where it was latched.
-extern u64 g_pczero_count;
-extern u32 g_pczero_addr, g_pczero_ra, g_pczero_in_exc, g_pczero_dirty_safe;
-
-// What every dispatch of pc at nesting depth does first: the recursion
-// guard (past dirty_ram_recursion_limit a crash report) and the game-start
-// note.
-extern s32 g_dirty_recursion_limit;
-void dirty_ram_recursion_guard(s32 depth);
-PSX_INLINE void dirty_ram_note_entry(CPUState *cpu, u32 pc, s32 depth) {
-  if (__builtin_expect(depth > g_dirty_recursion_limit, 0)) dirty_ram_recursion_guard(depth);
-  fntrace_maybe_mark_game_started(cpu, pc);
-}
 // An interrupt check this dispatch asks for, with resume_pc published; a
 // check that leaves pc 0 gets resume_pc back.
 void dirty_ram_check(CPUState *cpu, u32 resume_pc, s32 site);
-// g_dirty_ram_insns_run at the last check this dispatch asked for.
-extern u64 g_dirty_last_check_insns;
 u64 dirty_ram_insns_since_check(void);
-// After whatever ran a dispatched pc: the first pc 0 latched, and an
-// interrupt check when the interpreter went long without one.
-void dirty_ram_after_run_slow(CPUState *cpu, u32 pc);
+// The check a game call owes when interpreted code went DIRTY_PUMP_INTERVAL
+// instructions without one (psx_interp_check_owed); only then.
+void dirty_ram_pump_owed(CPUState *cpu);
+PSX_INLINE void dirty_ram_pump_if_owed(CPUState *cpu) {
+  if (__builtin_expect(psx_interp_check_owed(), 0)) dirty_ram_pump_owed(cpu);
+}
+// After whatever ran a dispatched pc: the first pc 0 latched, and the owed
+// check.
 PSX_INLINE void dirty_ram_after_run(CPUState *cpu, u32 pc) {
-  if (__builtin_expect(cpu->pc == 0 || g_dirty_ram_insns_run - g_dirty_last_check_insns >= DIRTY_PUMP_INTERVAL, 0))
-    dirty_ram_after_run_slow(cpu, pc);
+  psx_dispatch_note_pc_zero(cpu, pc);
+  dirty_ram_pump_if_owed(cpu);
 }
 // Every end of a run: counted, its instructions added to the entry, the
 // chain target set and a pending load committed.

@@ -2,6 +2,7 @@
 #include "core/hle/hle.h"
 #include "core/dispatch/dispatch.h"
 #include "core/dispatch/dispatch_game.h"
+#include "core/dispatch/game_call.h"
 #include "core/run/run.h"
 #include "core/cpu/cpu.h"
 #include "core/cpu/le.h"
@@ -16,6 +17,8 @@
 #include "tests/core/guest_fn.h"
 
 #include <cstring>
+#include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace core_test {
@@ -137,6 +140,94 @@ TEST_F(GameTableTest, RowsOutsideTheWordMapAreFoundToo) {
   for (u32 i = 0; i < many.size(); i += 7) found += psx_game_is_function_entry(many[i].address);
   EXPECT_EQ(found, (many.size() + 6) / 7);
   EXPECT_EQ(psx_dispatch_game_compiled(&cpu, 0x800E3570u), 1);
+}
+
+// The clean-text road takes the dispatcher's recursion guard: the limit
+// itself still runs the call, one past it ends the program with the report.
+s32 s_depth;
+
+TEST_F(GameTableTest, TheCleanTextRoadStopsARunawayRecursionPastTheLimit) {
+  const s32 limit = psx_dispatch_recursion_limit();
+  struct Case {
+    s32 depth;
+    int halts;
+  } cases[] = {{limit, 0}, {limit + 1, 1}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.depth);
+    s_depth = c.depth;
+    Halt h = run_to_halt(
+        [](CPUState *cpu) {
+          g_psx_dispatch_depth = s_depth;
+          if (psx_run_guest_intact(cpu, 0x800E3570u) != 1) _exit(97);
+        },
+        &cpu);
+    EXPECT_EQ(h.exit_code, c.halts ? 1 : -1);
+    EXPECT_EQ(h.crash_file.find("dispatch recursion guard tripped") != std::string::npos, c.halts == 1);
+  }
+}
+
+// The entry point marks the game's start on this road too, in any segment,
+// also where no translation can run; another address leaves it awaited.
+TEST_F(GameTableTest, TheCleanTextRoadMarksTheGameStartAtTheEntry) {
+  struct Case {
+    const char *what;
+    u32 entry, pc;
+    int ran, started;
+  } cases[] = {
+      {"the entry", 0x800E3570u, 0x800E3570u, 1, 1},
+      {"the entry in another segment", 0x000E3570u, 0xA00E3570u, 1, 1},
+      {"an entry without a translation", 0x800E3600u, 0x800E3600u, 0, 1},
+      {"another row", 0x800E3570u, 0x800E3590u, 1, 0},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    fntrace_set_game_range(c.entry);
+    ASSERT_EQ(fntrace_is_game_started(), 0);
+    EXPECT_EQ(psx_run_guest_intact(&cpu, c.pc), c.ran);
+    EXPECT_EQ(fntrace_is_game_started(), c.started);
+    EXPECT_EQ(g_fntrace_awaited_entry, c.started ? 0u : c.entry & 0x1FFFFFFFu);
+  }
+  fntrace_set_game_range(0);
+}
+
+// Stands in for interpreted code run nested inside the call: the
+// instructions it counted without an interrupt check.
+u64 s_nested_insns;
+
+void run_nested_interpreted(CPUState *cpu) {
+  g_dirty_ram_insns_run += s_nested_insns;
+  cpu->pc = 0;
+}
+
+// After the call both roads of clean game text latch the pc 0 it left, and
+// take the check the interpreter owes only once it went the whole interval.
+TEST_F(GameTableTest, AfterTheCallBothRoadsLatchPcZeroAndTakeAnOwedCheck) {
+  static const PsxGameDispatchEntry rows[] = {{0x800E3570u, 0, 0, 1, run_nested_interpreted}};
+  set_game_rows(rows, 1, kRanges, 1);
+  struct Road {
+    const char *name;
+    int (*run)(CPUState *cpu, u32 pc);
+  } roads[] = {
+      {"clean text", [](CPUState *c, u32 pc) { return psx_run_guest_intact(c, pc); }},
+      {"dispatcher", [](CPUState *c, u32 pc) { return psx_run_guest(c, pc, 0); }},
+  };
+  struct Case {
+    u64 insns;
+    int checks;
+  } cases[] = {{0, 0}, {DIRTY_PUMP_INTERVAL - 1, 0}, {DIRTY_PUMP_INTERVAL, 1}, {3 * DIRTY_PUMP_INTERVAL, 1}};
+  for (const Road &r : roads) {
+    for (const Case &c : cases) {
+      SCOPED_TRACE(std::string(r.name) + " after " + std::to_string(c.insns));
+      g_dirty_last_check_insns = g_dirty_ram_insns_run;
+      s_nested_insns = c.insns;
+      const u64 checks = g_dirty_pump_count, zeros = g_pczero_count;
+      ASSERT_EQ(r.run(&cpu, 0x800E3570u), 1);
+      EXPECT_EQ(g_pczero_count, zeros + 1);
+      EXPECT_EQ(g_dirty_pump_count, checks + c.checks);
+      EXPECT_EQ(psx_interp_check_owed(), 0);
+      EXPECT_EQ(g_dirty_ram_insns_run - g_dirty_last_check_insns, c.checks ? 0u : c.insns);
+    }
+  }
 }
 
 // A function whose guest bytes are real code, so that a refused dispatch

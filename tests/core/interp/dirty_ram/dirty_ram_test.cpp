@@ -109,8 +109,8 @@ TEST_F(DirtyRam, ALoopReceivesAPendingInterrupt) {
 }
 
 TEST_F(DirtyRam, ARecursionLimitBelow33CountsAs32) {
-  expect_in_fresh_process("PSX_RECURSION_LIMIT", "10", [] { return dirty_ram_recursion_limit() == 32; });
-  expect_in_fresh_process("PSX_RECURSION_LIMIT", "100", [] { return dirty_ram_recursion_limit() == 100; });
+  expect_in_fresh_process("PSX_RECURSION_LIMIT", "10", [] { return psx_dispatch_recursion_limit() == 32; });
+  expect_in_fresh_process("PSX_RECURSION_LIMIT", "100", [] { return psx_dispatch_recursion_limit() == 100; });
 }
 
 TEST_F(DirtyRam, RunawayRecursionStopsTheProgram) {
