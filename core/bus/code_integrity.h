@@ -21,18 +21,24 @@ extern u32 g_dirty_ram_code_gen;
 extern u32 dirty_ram_bitmap[DIRTY_RAM_BITMAP_WORDS];
 
 // Executed-code bitmaps over physical RAM, kept by the dirty-RAM dispatch and
-// the interpreter; stores into a page drop its bits. One bit per instruction
-// word: bit ((a >> 2) & 31) of word (a >> 7); one bit per page: bit
-// ((a >> 12) & 31) of word (a >> 17).
+// the interpreter; stores into a page drop its bits, and a write around the
+// bus drops the executed bits of the words it covers. One bit per
+// instruction word: bit ((a >> 2) & 31) of word (a >> 7); one bit per page:
+// bit ((a >> 12) & 31) of word (a >> 17).
 #define DIRTY_RAM_PC_BITMAP_WORDS 16384u
 extern u32 g_dirty_ram_dispatch_pc_bitmap[DIRTY_RAM_PC_BITMAP_WORDS];
 extern u32 g_dirty_ram_exec_pc_bitmap[DIRTY_RAM_PC_BITMAP_WORDS];
 extern u32 g_dirty_ram_exec_page_bitmap[DIRTY_RAM_BITMAP_WORDS];
 // Interpreted dispatches into run-time-loaded code windows.
 extern u64 g_dirty_window_dispatches;
+// Per page of RAM, moved on by each write around the bus that covers part of
+// it (and by a boot or a restore): what was decoded from a page holds while
+// the page's value stays.
+extern u32 g_dirty_ram_host_write_gen[DIRTY_RAM_PAGES];
 
 // Zeroes the dirty, text and overlay-watch bitmaps, the page generations and
-// the executed-pc bitmaps, and bumps the code generation.
+// the executed-pc bitmaps, moves every host-write generation on and bumps the
+// code generation.
 void dirty_ram_reset_for_boot(void);
 // A CPU store of `width` bytes of `value` at RAM offset `ram_offset`, before
 // it lands: marks dirty pages (first 64 KiB only), forgets the kernel-body
@@ -63,14 +69,11 @@ PSX_INLINE int dirty_ram_store_watched(u32 ram_offset, u32 width) {
 // Builds g_dirty_ram_store_watch again after its sources changed.
 void dirty_ram_store_watch_rebuild(void);
 // RAM [ram_offset, ram_offset + length) written around the bus (a host copy
-// or fill): the text guard compares those bytes again when next asked.
-// Every writer of guest RAM that does not go through the bus calls it.
+// or fill): the text guard compares those bytes again when next asked, the
+// words lose their executed bits and the pages' host-write generations move
+// on, so that code decoded from them is decoded again. Every writer of guest
+// RAM that does not go through the bus calls it.
 void dirty_ram_note_host_write(u32 ram_offset, u32 length);
-// The interpreter's decoded instructions (core/interp) over RAM
-// [ram_offset, ram_offset + length), every one when the span is long: a host
-// write, a boot or a restore forgets them. The one call from this state up
-// into the interpreter, on the host-write path.
-void interp_decode_forget(u32 ram_offset, u32 length);
 // Marks the 4 KiB pages under [ram_offset, ram_offset + length) as code
 // written at run time (DMA brings code in without a CPU store); an offset
 // above 0x1FFFFF or a length of 0 does nothing.
@@ -169,7 +172,7 @@ void overlay_watch_set_range(u32 a, u32 len);
 void overlay_watch_clear_range(u32 a, u32 len);
 u32 overlay_watch_pagegen_sum(u32 a, u32 len);
 // After a savestate load restored RAM: every watch, text and kernel verdict
-// is stale.
+// is stale, and so is all code decoded from RAM (the executed-pc bits go).
 void overlay_watch_invalidate_after_ram_restore(void);
 
 PSX_EXTERN_C_END

@@ -1,8 +1,5 @@
 #include "core/interp/interp.h"
 #include "core/interp/interp_decode.h"
-#include "core/bus/code_integrity.h"
-
-#include "core/interp/block/block.h"
 
 InterpOp g_interp_ops[INTERP_OPS];
 
@@ -122,21 +119,5 @@ extern "C" void interp_decode(InterpOp *d, u32 pc, u32 w) {
   case IK_ANDI: case IK_ORI: case IK_XORI: d->imm = zimm; break;
   case IK_LUI: d->imm = zimm << 16; break;
   default: d->imm = simm; break;
-  }
-}
-
-extern "C" void interp_decode_forget(u32 a, u32 len) {
-  if (len == 0) return;
-  interp_block_forget(a, len);
-  // All entries, or the words of the span: an entry's slot is its pc's word
-  // index, whatever the segment or mirror.
-  const u32 words = (len + (a & 3u) + 3u) / 4u;
-  if (words >= INTERP_OPS) {
-    for (InterpOp &op : g_interp_ops) op.pc = op.word = 0xFFFFFFFFu;
-    return;
-  }
-  for (u32 i = 0; i < words; ++i) {
-    InterpOp &op = g_interp_ops[((a >> 2) + i) & (INTERP_OPS - 1)];
-    op.pc = op.word = 0xFFFFFFFFu;
   }
 }

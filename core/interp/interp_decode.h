@@ -3,9 +3,10 @@
 // (what it does, its registers, its immediate or target, the registers the
 // interlock step clears) and kept by its pc. An entry of RAM code serves
 // without a fetch while the word's executed bit stays set: a store into the
-// page clears the page's bits, and a write around the bus forgets the
-// entries it covers. Elsewhere an entry serves while the word fetched at its
-// pc is the word it was decoded from.
+// page clears the page's bits, and a write around the bus those of the words
+// it covers. Elsewhere an entry serves while the word fetched at its pc is
+// the word it was decoded from. Whatever sets an executed bit leaves the
+// word's entry decoded from what RAM holds there, or of another pc.
 #pragma once
 
 #include "core/types/types.h"
@@ -39,8 +40,6 @@ typedef struct InterpOp {
 extern InterpOp g_interp_ops[INTERP_OPS];
 
 void interp_decode(InterpOp *op, u32 pc, u32 word);
-// interp_decode_forget (core/bus/code_integrity.h) forgets the entries of a
-// span of RAM.
 
 PSX_INLINE const InterpOp *interp_decoded(u32 pc, u32 word) {
   InterpOp *op = &g_interp_ops[(pc >> 2) & (INTERP_OPS - 1)];

@@ -229,6 +229,8 @@ extern "C" int exec_one_fetched(CPUState *cpu, u32 pc, u32 w, u32 *next_pc) {
   if (__builtin_expect(w != fetch_word(pc), 0)) {
     InterpOp aside;
     interp_decode(&aside, pc, w);
+    // The mark vouches for the entry there: it goes, whatever it held.
+    g_interp_ops[(pc >> 2) & (INTERP_OPS - 1)].pc = 0xFFFFFFFFu;
     interp_mark_executed(pc);
     return interp_execute_op(cpu, pc, &aside, next_pc);
   }

@@ -11,6 +11,7 @@ u32 g_dirty_ram_code_gen = 1;
 u32 dirty_ram_bitmap[DIRTY_RAM_BITMAP_WORDS];
 u32 g_dirty_ram_dispatch_pc_bitmap[DIRTY_RAM_PC_BITMAP_WORDS];
 u32 g_dirty_ram_exec_pc_bitmap[DIRTY_RAM_PC_BITMAP_WORDS];
+u32 g_dirty_ram_host_write_gen[DIRTY_RAM_PAGES];
 
 static u32 s_overlay_watch_bitmap[DIRTY_RAM_BITMAP_WORDS];
 // The first 64 KiB are pages 0 to 15, watched from the start.
@@ -53,6 +54,21 @@ static int env_set(const char *name) {
 extern "C" s32 dirty_ram_forced_read(void) {
   g_dirty_ram_forced = env_set("PSX_FORCE_INTERP") | env_set("PSX_SHELLWIN_INTERP") << 1;
   return g_dirty_ram_forced;
+}
+
+// The bits of words [first, end) of a one-bit-per-word bitmap cleared.
+static void clear_word_bits(u32 *bm, u32 first, u32 end) {
+  for (; first < end && (first & 31); ++first) bm[first >> 5] &= ~(1u << (first & 31));
+  for (; first + 32 <= end; first += 32) bm[first >> 5] = 0;
+  for (; first < end; ++first) bm[first >> 5] &= ~(1u << (first & 31));
+}
+
+// The interpreter serves a decoded word without a fetch only while its
+// executed bit stands, and a block only while its page's generation does.
+extern "C" void dirty_ram_code_rewritten(u32 a, u32 end) {
+  if (a >= end) return;
+  clear_word_bits(g_dirty_ram_exec_pc_bitmap, a >> 2, (end + 3u) >> 2);
+  for (u32 p = a >> 12; p <= (end - 1) >> 12; ++p) ++g_dirty_ram_host_write_gen[p];
 }
 
 extern "C" void dirty_ram_mark_executable_range(u32 a, u32 len) {
@@ -100,7 +116,7 @@ extern "C" void dirty_ram_reset_for_boot(void) {
   std::memset(g_dirty_ram_exec_page_bitmap, 0, sizeof g_dirty_ram_exec_page_bitmap);
   dirty_ram_store_watch_rebuild();
   psx_store_gate_rebuild();
-  interp_decode_forget(0, PSX_RAM_SIZE);
+  dirty_ram_code_rewritten(0, PSX_RAM_SIZE);
   ++g_dirty_ram_code_gen;
 }
 
@@ -198,7 +214,7 @@ extern "C" u32 overlay_watch_pagegen_sum(u32 a, u32 len) {
 
 extern "C" void overlay_watch_invalidate_after_ram_restore(void) {
   for (u32 &g : s_overlay_page_gen) ++g;
-  interp_decode_forget(0, PSX_RAM_SIZE);
+  dirty_ram_code_rewritten(0, PSX_RAM_SIZE);
   overlay_loader_note_code_write();
   dirty_ram_text_guard_resync_after_restore();
   psx_kernel_bless_resync_after_restore();

@@ -131,7 +131,7 @@ extern "C" void dirty_ram_note_host_write(u32 a, u32 len) {
   if (a >= PSX_RAM_SIZE || len == 0) return;
   const u32 end = len < PSX_RAM_SIZE - a ? a + len : PSX_RAM_SIZE;
   forget_chunks(a, end);
-  interp_decode_forget(a, end - a);
+  dirty_ram_code_rewritten(a, end);
 }
 
 extern "C" int dirty_ram_text_native_ok(u32 a) {

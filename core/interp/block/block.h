@@ -134,18 +134,18 @@ extern InterpBlockOp g_interp_block_ops[];
 PSX_INLINE InterpBlockOp *interp_block_ops(const InterpBlock *b) { return &g_interp_block_ops[b->first]; }
 
 // The table of blocks by entry pc; a block stands while the pool's epoch
-// and its page's generation are those it was built at.
+// and its page's host-write generation (core/bus/code_integrity.h) are those
+// it was built at.
 #define INTERP_BLOCKS 8192u
 extern InterpBlock g_interp_blocks[INTERP_BLOCKS];
 extern u32 g_interp_block_epoch;
-extern u32 g_interp_block_page_gen[PSX_RAM_SIZE >> 12];
 
 // The table's entry for pc while it stands: built at the pool's epoch and
 // its page's generation (a block, or the note that none starts there).
 PSX_INLINE InterpBlock *interp_block_standing(u32 pc) {
   InterpBlock *b = &g_interp_blocks[(pc >> 2) & (INTERP_BLOCKS - 1u)];
-  const u32 page = (pc >> 12) & ((PSX_RAM_SIZE >> 12) - 1u);
-  return b->pc == pc && b->epoch == g_interp_block_epoch && b->gen == g_interp_block_page_gen[page] ? b : 0;
+  const u32 page = (pc >> 12) & (DIRTY_RAM_PAGES - 1u);
+  return b->pc == pc && b->epoch == g_interp_block_epoch && b->gen == g_dirty_ram_host_write_gen[page] ? b : 0;
 }
 // ...built or decoded again for the pc and the load state `entry`; null
 // when no block can start at pc (not cached RAM, or its first instruction
@@ -174,7 +174,8 @@ PSX_INLINE InterpBlock *interp_block_at(u32 pc, u32 entry) {
 }
 // The block's words still stand in RAM: its executed bits are all set, or
 // else each word equals its decoded one (and then the bits are set, those
-// newly set in `newly`). 0 when a word changed.
+// newly set in `newly`, and the decoded entries of those words are the
+// block's). 0 when a word changed.
 int interp_block_words_compare(InterpBlock *b, u32 *newly);
 PSX_INLINE int interp_block_words_hold(InterpBlock *b, u32 *newly) {
   const u32 *bits = &g_dirty_ram_exec_pc_bitmap[b->mark_word];
@@ -192,8 +193,6 @@ int interp_block_holds(const InterpBlock *b);
 void interp_block_unmark(const InterpBlock *b, const u32 *newly, u32 from);
 // Forgets the block: the next look at its pc decodes it again.
 void interp_block_drop(InterpBlock *b);
-// Forgets the blocks of the pages of RAM [ram_offset, ram_offset + length).
-void interp_block_forget(u32 ram_offset, u32 length);
 
 PSX_EXTERN_C_END
 

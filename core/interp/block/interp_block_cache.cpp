@@ -1,7 +1,7 @@
 // The blocks of interpreted RAM code: decoded from RAM into a pool, kept in
-// a table by entry pc while their page's generation holds (a write around
-// the bus moves it on), and given the record of the load state they open
-// with.
+// a table by entry pc while their page's host-write generation holds (a
+// write around the bus moves it on), and given the record of the load state
+// they open with.
 #include "core/interp/block/block.h"
 #include "core/interp/block/interp_block_run.h"
 
@@ -21,7 +21,6 @@ InterpBlockOp g_interp_block_ops[POOL];
 InterpBlock g_interp_blocks[INTERP_BLOCKS];
 // Moves on when the pool starts again: every block built before is gone.
 u32 g_interp_block_epoch = 1;
-u32 g_interp_block_page_gen[PSX_RAM_SIZE >> 12];
 
 // The pool room each table entry holds (its start, length and epoch), kept
 // for its next build.
@@ -32,12 +31,6 @@ static struct {
 static u32 s_pool_next = 0;
 // Numbers the builds: a record kept aside holds for the build it names.
 static u32 s_builds = 0;
-
-extern "C" void interp_block_forget(u32 a, u32 len) {
-  if (a >= PSX_RAM_SIZE || len == 0) return;
-  const u32 last = (len > PSX_RAM_SIZE - a ? PSX_RAM_SIZE - 1 : a + len - 1) >> 12;
-  for (u32 p = a >> 12; p <= last; ++p) ++g_interp_block_page_gen[p];
-}
 
 // What a decoded instruction is to a block; -1 for one a block does not take.
 static int fast_kind(const InterpOp &d) {
@@ -390,7 +383,7 @@ static u32 followed(InterpBlock *b, u32 entry) {
 extern "C" InterpBlock *interp_block_build(u32 pc, u32 entry) {
   const u32 t = (pc >> 2) & (INTERP_BLOCKS - 1);
   InterpBlock *b = &g_interp_blocks[t];
-  const u32 phys = pc & 0x1FFFFFFFu, gen = g_interp_block_page_gen[phys >> 12];
+  const u32 phys = pc & 0x1FFFFFFFu, gen = g_dirty_ram_host_write_gen[phys >> 12];
   const u32 word = psx_ram_word(phys);
   InterpBlockOp ops[INTERP_BLOCK_OPS];
   const u32 n = decode(pc, ops);
@@ -485,6 +478,13 @@ extern "C" int interp_block_words_compare(InterpBlock *b, u32 *newly) {
     const u32 phys = b->pc & 0x1FFFFFFFu;
     for (u32 i = 0; i < b->n; ++i)
       if (psx_ram_word(phys + 4 * i) != ops[i].d.word) return 0;
+    // The words marked here may be stepped later by their decoded entries,
+    // which may still hold what RAM held before: they take the block's.
+    for (u32 i = 0; i < b->n; ++i) {
+      const u32 a = phys + 4 * i;
+      if ((newly[(a >> 7) - b->mark_word] >> ((a >> 2) & 31)) & 1u)
+        g_interp_ops[(ops[i].d.pc >> 2) & (INTERP_OPS - 1)] = ops[i].d;
+    }
     bits[0] = old0 | m0;
     if (m1) bits[1] = old1 | m1;
     const u32 page = phys >> 12;
@@ -496,7 +496,7 @@ extern "C" int interp_block_words_compare(InterpBlock *b, u32 *newly) {
 
 extern "C" int interp_block_holds(const InterpBlock *b) {
   const u32 *bits = &g_dirty_ram_exec_pc_bitmap[b->mark_word];
-  return b->epoch == g_interp_block_epoch && b->gen == g_interp_block_page_gen[(b->pc & 0x1FFFFFFFu) >> 12] &&
+  return b->epoch == g_interp_block_epoch && b->gen == g_dirty_ram_host_write_gen[(b->pc & 0x1FFFFFFFu) >> 12] &&
          (bits[0] & b->mark[0]) == b->mark[0] && (!b->mark[1] || (bits[1] & b->mark[1]) == b->mark[1]);
 }
 

@@ -95,6 +95,45 @@ TEST_F(CodeIntegrity, StoresDropTheExecutedBitsOfTheirPage) {
   EXPECT_EQ(g_dirty_ram_exec_page_bitmap[0], 0x4u);
 }
 
+// A write around the bus drops the executed bits of the words it touches,
+// not the rest of their pages, and moves on the host-write generation of
+// each page it touches; a restore and a boot touch all of RAM.
+TEST_F(CodeIntegrity, HostWritesDropTheExecutedBitsOfTheWordsTheyTouch) {
+  constexpr u32 kAll = PSX_RAM_SIZE;
+  struct Case {
+    const char *writer;
+    void (*write)();
+    u32 lo, end;      // the words [lo, end) lose their bits
+    u32 pages_after;  // the executed pages then
+  } cases[] = {
+      {"one word", [] { dirty_ram_note_host_write(0x1008u, 4); }, 0x1008u, 0x100Cu, 0x6u},
+      {"bytes across two words", [] { dirty_ram_note_host_write(0x100Bu, 2); }, 0x1008u, 0x1010u, 0x6u},
+      {"across a page's end", [] { dirty_ram_note_host_write(0x1FF9u, 0xCu); }, 0x1FF8u, 0x2008u, 0x6u},
+      {"a whole page and a word", [] { dirty_ram_note_host_write(0x1000u, 0x1004u); }, 0x1000u, 0x2004u, 0x6u},
+      {"past the end of RAM", [] { dirty_ram_note_host_write(kAll - 8u, 64); }, kAll - 8u, kAll, 0x6u},
+      {"marked as code", [] { dirty_ram_mark_executable_range(0x2010u, 8); }, 0x2010u, 0x2018u, 0x6u},
+      {"a restore", [] { overlay_watch_invalidate_after_ram_restore(); }, 0, kAll, 0x6u},
+      {"a boot", [] { dirty_ram_reset_for_boot(); }, 0, kAll, 0},
+  };
+  const auto bit = [](u32 a) { return (g_dirty_ram_exec_pc_bitmap[a >> 7] >> ((a >> 2) & 31)) & 1u; };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.writer);
+    std::memset(g_dirty_ram_exec_pc_bitmap, 0, sizeof g_dirty_ram_exec_pc_bitmap);
+    std::memset(&g_dirty_ram_exec_pc_bitmap[32], 0xFF, 64 * sizeof(u32)); // pages 1 and 2
+    g_dirty_ram_exec_pc_bitmap[DIRTY_RAM_PC_BITMAP_WORDS - 1] = 0xFFFFFFFFu; // the last 32 words
+    g_dirty_ram_exec_page_bitmap[0] = 0x6u;
+    std::vector<u32> gen(g_dirty_ram_host_write_gen, g_dirty_ram_host_write_gen + DIRTY_RAM_PAGES);
+    c.write();
+    for (u32 a = 0x1000u; a < 0x3000u; a += 4) ASSERT_EQ(bit(a), a < c.lo || a >= c.end ? 1u : 0u) << std::hex << a;
+    for (u32 a = kAll - 128u; a < kAll; a += 4) ASSERT_EQ(bit(a), a < c.lo || a >= c.end ? 1u : 0u) << std::hex << a;
+    EXPECT_EQ(g_dirty_ram_exec_page_bitmap[0], c.pages_after);
+    for (u32 p = 0; p < DIRTY_RAM_PAGES; ++p) {
+      const bool touched = p >= c.lo >> 12 && p <= (c.end - 1) >> 12;
+      ASSERT_EQ(g_dirty_ram_host_write_gen[p] != gen[p], touched) << "page " << p;
+    }
+  }
+}
+
 TEST_F(CodeIntegrity, OverlayWatchCountsWritesPerPage) {
   overlay_watch_set_range(0x120000u, 0x1800u);
   const u32 sum = overlay_watch_pagegen_sum(0x120000u, 0x2000u);

@@ -83,5 +83,25 @@ TEST_F(InterpDecode, AWordRunAsideDoesNotStandInForTheWordInRam) {
   EXPECT_EQ(cpu.gpr[2], 1u);
 }
 
+// ...nor for code rewritten around the bus after it ran: the new word runs.
+TEST_F(InterpDecode, AWordRunAsideOverRewrittenCodeLeavesTheNewWordToRun) {
+  load_program("set_v0.s", kProg);
+  cpu.gpr[31] = kStop;
+  interp_run_to(&cpu, kProg, kStop, 100);
+  ASSERT_EQ(cpu.gpr[2], 1u);
+  psx_le_put32(memory_get_ram_ptr() + (kProg & PSX_RAM_MASK), kAddiuV0 | 5u);
+  dirty_ram_note_host_write(kProg & PSX_RAM_MASK, 4);
+  u32 next = 0;
+  exec_one_fetched(&cpu, kProg, kAddiuV0 | 7u, &next);
+  EXPECT_EQ(cpu.gpr[2], 7u);
+  for (s32 steps : {1, 0}) {
+    SCOPED_TRACE(steps ? "by steps" : "as blocks");
+    g_interp_per_instruction = steps;
+    cpu.gpr[31] = kStop;
+    interp_run_to(&cpu, kProg, kStop, 100);
+    EXPECT_EQ(cpu.gpr[2], 5u);
+  }
+}
+
 } // namespace
 } // namespace core_test

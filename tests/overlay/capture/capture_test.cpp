@@ -143,6 +143,22 @@ TEST_F(CaptureTest, DmaIntoExecutedPageSnapshotsPaddedNeighboursAndClearsItsBits
   EXPECT_NE(doc.find("\"executed_pcs\": [\"0x800FF800\", \"0x80100400\", \"0x80101800\"]"), std::string::npos);
 }
 
+// Words written around the bus since they ran are no evidence of the code
+// there now; the rest of their page still is.
+TEST_F(CaptureTest, AHostWriteTakesTheWordsItCoversOutOfTheExecutedOnes) {
+  fill_pattern(0x100000, 0x1000);
+  mark_exec(0x100010);
+  mark_exec(0x100014);
+  mark_exec(0x100020);
+  dirty_ram_note_host_write(0x100012, 4);
+  EXPECT_FALSE(exec_marked(0x100010));
+  EXPECT_FALSE(exec_marked(0x100014));
+  EXPECT_TRUE(exec_marked(0x100020));
+  ASSERT_NE(overlay_capture_write_current("manual", 0, 0x200000, 0), 0u);
+  const std::string doc = read_file(store.latest());
+  EXPECT_NE(doc.find("\"executed_pcs\": [\"0x80100020\"]"), std::string::npos) << doc.substr(0, 400);
+}
+
 TEST_F(CaptureTest, ShutdownDrainWritesEveryQueuedSnapshot) {
   for (u32 i = 0; i < 6; i++) {
     const u32 page = 0x100000 + i * 0x4000;

@@ -9,6 +9,7 @@
 #include "core/cpu/cpu.h"
 #include "core/bus/cpu_record.h"
 #include "core/cpu/cycles.h"
+#include "core/cpu/le.h"
 #include "core/diag/diag.h"
 #include "core/interp/interp.h"
 #include "core/bus/code_integrity.h"
@@ -335,6 +336,53 @@ TEST_F(InterpBlock, ADmaOverRunningCodeIsRunAsItLanded) {
   EXPECT_GT(on_record_, 0u);
   EXPECT_GT(ref.cpu.gpr[2], 300u) << "turns after the landing added 16";
   EXPECT_LT(ref.cpu.gpr[2], 300u * 16u);
+}
+
+// Code that ran by steps (its decoded words kept) and warmed the
+// instruction cache, rewritten around the bus: the blocks then built from the
+// new words run on their records, and the steps after them run the new words
+// too, whoever wrote them.
+TEST_F(InterpBlock, CodeRewrittenAroundTheBusRunsNewBothAsBlocksAndAsSteps) {
+  struct Case {
+    const char *writer;
+    void (*note)(u32 offset, u32 bytes);
+  } cases[] = {
+      {"host write", [](u32 o, u32 n) { dirty_ram_note_host_write(o, n); }},
+      {"marked as code", [](u32 o, u32 n) { dirty_ram_mark_executable_range(o, n); }},
+      {"savestate RAM", [](u32, u32) { overlay_watch_invalidate_after_ram_restore(); }},
+  };
+  constexpr u32 kWords = 8;
+  // addiu v0, zero, base; addiu v0, v0, 1 (five times); jr ra; nop
+  const auto put = [&](u32 base) {
+    for (u32 i = 0; i < kWords; ++i) {
+      const u32 w = i == 0 ? 0x24020000u | base : i < 6 ? 0x24420001u : i == 6 ? 0x03E00008u : 0u;
+      psx_le_put32(memory_get_ram_ptr() + ((kProg + 4 * i) & PSX_RAM_MASK), w);
+    }
+  };
+  u32 base = 0x10;
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.writer);
+    put(base);
+    dirty_ram_note_host_write(kProg & PSX_RAM_MASK, 4 * kWords);
+    g_interp_per_instruction = 1;
+    for (int i = 0; i < 2; ++i) {
+      dispatch_until_back(kProg);
+      ASSERT_EQ(cpu.gpr[2], base + 5);
+    }
+    base += 0x10;
+    put(base);
+    c.note(kProg & PSX_RAM_MASK, 4 * kWords);
+    g_interp_per_instruction = 0;
+    const u64 on_record = g_interp_blocks_on_record;
+    dispatch_until_back(kProg);
+    EXPECT_EQ(cpu.gpr[2], base + 5) << "as a block";
+    EXPECT_GT(g_interp_blocks_on_record, on_record) << "on its record";
+    g_interp_per_instruction = 1;
+    dispatch_until_back(kProg);
+    EXPECT_EQ(cpu.gpr[2], base + 5) << "by steps after the block";
+    g_interp_per_instruction = 0;
+    base += 0x10;
+  }
 }
 
 // A line raised by a device while a block runs is taken at the block's
