@@ -27,6 +27,14 @@ static int s_owner = -1;
 static u32 s_owner_base = 0, s_owner_size = 0;
 static void (*s_others_moving[kMovingMax])(u32 cycles);
 static size_t s_others_moving_count = 0;
+// Each clock's advance short of its event while its pace is counting, where
+// one was named: less work than the advance's own tests of what is due.
+static void (*s_counts[kMovingMax])(u32 cycles);
+
+// What moves counting clock i on by k cycles short of its event.
+static void (*counting_advance(size_t i))(u32 cycles) {
+  return i < kMovingMax && s_counts[i] ? s_counts[i] : s_clocks[i].advance;
+}
 
 extern "C" u32 psx_clock_counting(void) { return PSX_CLOCK_COUNTING; }
 
@@ -53,7 +61,7 @@ static bool note_pace(size_t i, size_t *moving) {
   if (pace == PSX_CLOCK_IDLE) return true;
   // More moving clocks than the list holds: stepped as if busy.
   if (*moving == kMovingMax) return false;
-  s_moving[(*moving)++] = s_clocks[i].advance;
+  s_moving[(*moving)++] = counting_advance(i);
   return true;
 }
 
@@ -84,6 +92,11 @@ extern "C" void psx_device_clocks_set_port_owner(size_t index, u32 base, u32 siz
   s_owner = index < s_clock_count && size ? (int)index : -1;
   s_owner_base = base;
   s_owner_size = size;
+}
+
+extern "C" void psx_device_clocks_set_counting_advance(size_t index, void (*count)(u32 cycles)) {
+  if (index < s_clock_count && index < kMovingMax) s_counts[index] = count;
+  psx_devices_schedule_changed();
 }
 
 extern "C" int psx_device_clocks_owner_of(u32 P) {
@@ -118,7 +131,7 @@ extern "C" int psx_device_clocks_others_quiet(int owner, u32 *nearest) {
     if (c < d) d = c;
     if (pace == PSX_CLOCK_IDLE) continue;
     if (moving == kMovingMax) return 0;
-    s_others_moving[moving++] = s_clocks[i].advance;
+    s_others_moving[moving++] = counting_advance(i);
   }
   s_others_moving_count = moving;
   *nearest = d;
@@ -141,6 +154,7 @@ extern "C" void psx_device_clocks_install(const PsxDeviceClock *clocks, size_t c
   s_others_moving_count = 0;
   s_owner = -1;
   s_owner_size = 0;
+  for (auto &count : s_counts) count = nullptr;
   psx_devices_schedule_changed();
 }
 

@@ -40,6 +40,10 @@ u32 psx_clock_counting(void);
 // a read there may catch up that device alone (see psx_devices_port_sync).
 // Installing a device set clears it.
 void psx_device_clocks_set_port_owner(size_t index, u32 base, u32 size);
+// Names what moves clock `index` on short of its event while its pace is
+// counting, in place of its advance: it must leave the clock as the advance
+// would there (null: the advance). Installing a device set clears it.
+void psx_device_clocks_set_counting_advance(size_t index, void (*count)(u32 cycles));
 // The index of the clock that owns port P, or -1.
 int psx_device_clocks_owner_of(u32 P);
 // The owner's distance to its next event and its pace.

@@ -97,6 +97,8 @@ extern "C" void machine_wiring_install(void) {
   psx_device_clocks_install(s_clocks, sizeof s_clocks / sizeof s_clocks[0]);
   // The SIO's registers answer for the SIO alone.
   psx_device_clocks_set_port_owner(0, 0x1F801040u, 0x20u);
+  // A counting drive only counts its read down between its events.
+  psx_device_clocks_set_counting_advance(1, cdrom_count);
   interrupts_sio_link_install(&s_sio);
   interrupts_devices_install(&s_irq);
   gte_ws_link_install(&s_gte_ws);

@@ -13,8 +13,8 @@ void sio_tick(int n);
 // The fixed quantum of the pacing model: sio_tick(64).
 void sio_tick_quantum(void);
 u32 sio_cycles_to_irq(u32 imask);
-// The catch-up's pace (PSX_CLOCK_*): counting while nothing is on the wire
-// and no interrupt waits.
+// The catch-up's pace (PSX_CLOCK_*): idle while nothing is on the wire and
+// no interrupt waits (a step then only counts the calls), else busy.
 u32 sio_clock_pace(void);
 u32 sio_get_seq(void);
 

@@ -146,7 +146,7 @@ static u32 umin_positive(u32 d, s32 remaining) {
 }
 
 u32 sio_clock_pace(void) {
-  return g_sio_timing_active || g_sio.irq_pending ? PSX_CLOCK_BUSY : PSX_CLOCK_COUNTING;
+  return g_sio_timing_active || g_sio.irq_pending ? PSX_CLOCK_BUSY : PSX_CLOCK_IDLE;
 }
 
 u32 sio_cycles_to_irq(u32 imask) {

@@ -20,6 +20,8 @@ u32 cdrom_cycles_to_irq(u32 imask);
 // guest; busy while a step would do work of its own (a queued command, the
 // end of play, playback, a read that is due or waits for the game).
 u32 cdrom_clock_pace(void);
+// cdrom_advance short of the drive's next event while its pace is counting.
+void cdrom_count(u32 cycles);
 // cdrom_advance by one millisecond of guest time.
 void cdrom_tick(void);
 

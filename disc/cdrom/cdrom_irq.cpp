@@ -76,6 +76,13 @@ extern "C" u32 cdrom_clock_pace(void) {
   return c.reading ? PSX_CLOCK_COUNTING : PSX_CLOCK_IDLE;
 }
 
+// Short of the drive's next event with its pace counting, no interrupt is
+// due, nothing is queued and no command is pending: the step only counts the
+// data read down to its next sector.
+extern "C" void cdrom_count(u32 cycles) {
+  if (g_cdrom.reading) g_cdrom.read_delay -= (s32)cycles;
+}
+
 extern "C" void cdrom_advance(u32 cycles) {
   present_cdrom_irq();
   process_pending();

@@ -136,6 +136,49 @@ TEST_F(DeviceClocks, TheWalkMeasuresTheNearestEventAndNotesTheMovingClocks) {
   }
 }
 
+// A clock's counting advance, where one is named, moves it in the steady
+// and the others' advance while it counts; the plain advance and the owner's
+// own still take its advance, and a new device set names none.
+TEST_F(DeviceClocks, ACountingAdvanceMovesTheClockOnlyWhereItCountsShortOfItsEvent) {
+  const PsxDeviceClock three[] = {{distance<0>, note<0>, pace<0>}, {distance<1>, note<1>, pace<1>},
+                                  {distance<2>, note<2>, pace<2>}};
+  psx_device_clocks_install(three, 3);
+  psx_device_clocks_set_counting_advance(1, note<7>);
+  psx_device_clocks_set_counting_advance(5, note<8>); // no such clock: ignored
+  const u32 idle = PSX_CLOCK_IDLE, counting = PSX_CLOCK_COUNTING, busy = PSX_CLOCK_BUSY;
+  struct Case {
+    u32 pace[3];
+    const char *steady_log, *others_log;
+  } cases[] = {
+      {{counting, counting, counting}, "0:4 7:4 2:4 ", "7:4 2:4 "},
+      {{idle, counting, idle}, "7:4 ", "7:4 "},
+      {{counting, idle, counting}, "0:4 2:4 ", "2:4 "},
+  };
+  for (const Case &c : cases) {
+    for (int i = 0; i < 3; ++i) s_paces[i] = c.pace[i];
+    ASSERT_EQ(steady_of(), 1);
+    s_log.clear();
+    psx_device_clocks_advance_steady(4);
+    EXPECT_EQ(s_log, c.steady_log);
+    s_paces[0] = busy;
+    u32 nearest = 0;
+    ASSERT_EQ(psx_device_clocks_others_quiet(0, &nearest), 1);
+    s_log.clear();
+    psx_device_clocks_advance_others(4);
+    EXPECT_EQ(s_log, c.others_log);
+  }
+  s_log.clear();
+  psx_device_clocks_advance(3);
+  psx_device_clocks_owner_advance(1, 2);
+  EXPECT_EQ(s_log, "0:3 1:3 2:3 1:2 ") << "the plain and the owner's advance";
+  psx_device_clocks_install(three, 3);
+  for (u32 &p : s_paces) p = counting;
+  ASSERT_EQ(steady_of(), 1);
+  s_log.clear();
+  psx_device_clocks_advance_steady(4);
+  EXPECT_EQ(s_log, "0:4 1:4 2:4 ") << "a new device set names no counting advance";
+}
+
 // The owner's quiet test: any other busy clock refuses; else the nearest of
 // the others, the owner itself left out, and the advance moves the others
 // that are not idle, in order, never the owner.

@@ -74,6 +74,14 @@ u32 timers_distance() { return timers_cycles_to_irq(0xFFFFFFFFu); }
 u64 s_vblank_steps = 0;
 void vblank_advance(u32 n) { ++s_vblank_steps, interrupts_advance_cycles(n); }
 
+// Every counting step of the drive is counted, and those of a read.
+u64 s_cd_counts = 0, s_cd_read_counts = 0;
+void cdrom_counting(u32 n) {
+  ++s_cd_counts;
+  s_cd_read_counts += g_cdrom.reading != 0;
+  cdrom_count(n);
+}
+
 // The machine's devices in the machine's order.
 const PsxDeviceClock kClocks[] = {
     {sio_distance, sio_advance, sio_clock_pace},
@@ -141,6 +149,8 @@ class DeviceCatchUp : public ::testing::Test {
   // DMA registers, GPUREAD, GP0 and GP1, I_MASK, memory control, the RAM
   // size, the MDEC's status, expansion region 2 and unmapped ports.
   bool every_port = false;
+  // Drive commands that keep the data read going: a pause is rare.
+  bool long_reads = false;
   u32 seed = 12345;
   // The port a wait polls in place of the root counter and GPUSTAT (0:
   // those two), and its width.
@@ -413,8 +423,16 @@ class DeviceCatchUp : public ::testing::Test {
       break;
     case 10: psx_write_word(0x1F8010F4u, read(0x1F8010F4u, 4)); break;
     case 11: {
-      // Reads stay short: pausing is the likeliest command.
+      // Reads stay short: pausing is the likeliest command. Long reads
+      // mostly go on; when they stop, one starts again at either speed.
       const u32 pick = next(10);
+      if (long_reads && g_cdrom.reading && next(16)) break;
+      if (long_reads && pick >= 5) {
+        if (pick == 5) cd_command(0x0E, {(u8)(next(2) ? 0x80 : 0x00)});
+        if (pick < 8) cd_command(0x02, {0x00, 0x02, (u8)(0x16 + next(8))});
+        cd_command(pick & 1 ? 0x1B : 0x06);
+        break;
+      }
       if (pick == 0) cd_command(0x01);
       if (pick == 1) cd_command(0x02, {0x00, 0x02, (u8)(0x16 + next(8))});
       if (pick == 2) cd_command(0x06);
@@ -460,7 +478,9 @@ class DeviceCatchUp : public ::testing::Test {
   std::vector<Seen> run(int keep, const PsxDeviceClock *clocks = kClocks, int narrow = 1) {
     psx_device_clocks_install(clocks, kClockCount);
     psx_device_clocks_set_port_owner(0, 0x1F801040u, 0x20u);
+    psx_device_clocks_set_counting_advance(1, cdrom_counting);
     reset();
+    s_cd_counts = s_cd_read_counts = 0;
     psx_devices_keep_next_event(keep);
     psx_devices_narrow_reads(narrow);
     set_up_devices();
@@ -754,6 +774,60 @@ TEST_F(DeviceCatchUp, EveryPortReadSeesWhatSteppingEveryCycleGave) {
   wait_width = 4;
   pads = false;
   holds = true;
+  seed = 12345;
+}
+
+// While the drive reads, the catch-up's steady and narrow steps count the
+// read down alone between the drive's events: over scripts of long reads at
+// either speed with their sector interrupts, seeks, sector transfers by DMA,
+// pad exchanges and busy waits on other ports, each read sees what stepping
+// every device one cycle at a time gave, and what catching up and measuring
+// every device at every access gave.
+TEST_F(DeviceCatchUp, ADriveReadCountedDownBetweenItsEventsSeesWhatSteppingEveryCycleGave) {
+  struct Case {
+    const char *name;
+    u32 seed;
+    bool pads, mixed_waits, every_port;
+    u32 wait_port;
+    unsigned wait_width;
+  } cases[] = {
+      {"long reads", 12345, false, false, false, 0, 4},
+      {"long reads, pad exchanges and waits on sector transfers", 777, true, true, false, 0, 4},
+      {"long reads and every port", 4242, true, false, true, 0, 4},
+      {"long reads and a wait on the drive's status", 31337, true, false, false, 0x1F801800u, 1},
+      {"long reads and a wait on I_STAT", 2027, false, true, false, 0x1F801070u, 4},
+  };
+  long_reads = true;
+  holds = false;
+  for (const Case &c : cases) {
+    seed = c.seed;
+    pads = c.pads;
+    mixed_waits = c.mixed_waits;
+    every_port = c.every_port;
+    wait_port = c.wait_port;
+    wait_width = c.wait_width;
+    psx_event_step_conservative_set(1);
+    const std::vector<Seen> stepped = without_deadlines(run(1));
+    psx_event_step_conservative_set(0);
+    const std::vector<u64> stepped_raises = s_raised_at;
+    const std::vector<Seen> measured = run(0, kClocks, 0);
+    EXPECT_EQ(s_cd_counts, 0u) << c.name << ": the measured road advances the drive in full";
+    const std::vector<u64> measured_raises = s_raised_at;
+    const std::vector<Seen> counted = run(1);
+    expect_same_reads(without_deadlines(counted), stepped, stepped_raises, c.name);
+    expect_same_reads(counted, measured, measured_raises, c.name);
+    EXPECT_GT(s_cd_read_counts, 2000u) << c.name << ": steps that counted a read down";
+    u32 sector_irqs = 0;
+    for (const Seen &s : counted) sector_irqs += s.cd_irq_flag == 1;
+    EXPECT_GT(sector_irqs, 50u) << c.name << ": reads that saw a sector's interrupt";
+  }
+  long_reads = false;
+  holds = true;
+  mixed_waits = false;
+  every_port = false;
+  wait_port = 0;
+  wait_width = 4;
+  pads = false;
   seed = 12345;
 }
 
