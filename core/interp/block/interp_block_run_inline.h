@@ -18,6 +18,7 @@
 #include "core/cpu/cpu.h"
 #include "core/cpu/muldiv_inline.h"
 #include "core/cpu/cycles.h"
+#include "core/cpu/icache_cold.h"
 #include "core/diag/diag.h"
 #include "core/gte/gte.h"
 #include "core/interp/block/block.h"
@@ -70,6 +71,8 @@ PSX_INLINE void charge(u32 n) {
     psx_cyc_charge_slow(n);
 }
 
+PSX_INLINE bool is_load(u8 fast) { return fast >= IF_LB && fast <= IF_LWR; }
+
 PSX_INLINE bool line_held(u32 pc) { return g_psx_icache_tv[(pc & 0xFFCu) >> 2] == pc; }
 
 PSX_INLINE bool lines_held(const InterpBlock *b) {
@@ -78,6 +81,29 @@ PSX_INLINE bool lines_held(const InterpBlock *b) {
   for (u32 k = 1; k < b->lines; ++k)
     if (!line_held(b->line_pc[k])) return false;
   return true;
+}
+
+// The most a line's fill charges.
+constexpr u32 kFillMost = 7;
+
+// The instructions of the block whose lines its tags do not hold, one bit
+// each by index, where each fill may happen on the record: the block opens
+// on the usual load state with no load before any of them, so a fill finds
+// nothing to overlap and leaves the load state as the record follows it
+// (the sink it clears is one the record never asks about). ~0u where some
+// line must fill by steps.
+PSX_INLINE u32 fills_on_record(const InterpBlock *b, u32 key) {
+  if (!g_psx_icache_active) return 0;
+  u32 at = 0;
+  for (u32 k = 0; k < b->lines; ++k)
+    if (!line_held(b->line_pc[k])) at |= 1u << ((b->line_pc[k] - b->pc) >> 2);
+  if (!at) return 0;
+  if (key != 0) return ~0u;
+  const InterpBlockOp *ops = interp_block_ops(b);
+  const u32 last = 31u - (u32)__builtin_clz(at);
+  for (u32 i = 0; i < last; ++i)
+    if (is_load(ops[i].fast)) return ~0u;
+  return at;
 }
 
 PSX_INLINE void put_state(CPUState *cpu, const InterpPut &p) {
@@ -121,8 +147,6 @@ PSX_INLINE void load_into(CPUState *cpu, const InterpBlockOp &o, u32 v) {
   cpu->gpr[rt] = v;
   if (o.flags & IB_DELAYED) interp_ld_delay_after_load(cpu, o.d.pc, rt, old);
 }
-
-PSX_INLINE bool is_load(u8 fast) { return fast >= IF_LB && fast <= IF_LWR; }
 
 // The steps of ops [i, n) by themselves, as the interpreter runs every
 // instruction; a word that no longer holds ends the run before it. Once a
@@ -275,9 +299,12 @@ PSX_INLINE InterpBlock *linked(CPUState *cpu, u32 pc, u32 stop, u32 max_steps, u
 // modes hold as they held, and only its load state and the deadline are
 // asked again. A branch elsewhere goes on in the block there where
 // linked() finds it ready (stop as for run_block). Each instruction jumps
-// straight to the next one's code.
-template <Count C, bool Ticks, class Edge>
-__attribute__((noinline)) int on_record(CPUState *cpu, InterpBlock *b, const u32 *newly_at_open, u32 stop,
+// straight to the next one's code. Fills: the instructions whose lines
+// fill on the record as their steps would fill them (fills_on_record),
+// just before their code; every deadline asked leaves room for the fills
+// still to come.
+template <Count C, bool Ticks, bool Fills, class Edge>
+__attribute__((noinline)) int on_record(CPUState *cpu, InterpBlock *b, const u32 *newly_at_open, u32 fills, u32 stop,
                                         InterpBlockRun *out, Edge *edge) {
   static const void *const kCode[] = {
       &&op_nop,  &&op_sll,   &&op_srl,   &&op_sra,   &&op_sllv,  &&op_srlv,  &&op_srav, &&op_add,  &&op_sub,
@@ -298,15 +325,20 @@ __attribute__((noinline)) int on_record(CPUState *cpu, InterpBlock *b, const u32
   bool out_of_line;
   bool again_round; // the block runs again after a branch to its start
   InterpBlockOp *o;
+  const InterpBlockOp *fill_at; // the next instruction whose line fills
+  u32 slack;                    // the cycles the fills still to come may charge
   // The cycles charged straight up to `through` reach the counter.
   const auto commit = [&](u32 through) {
     psx_cycle_count += through - committed;
     committed = through;
   };
-  const auto rem_after = [&](const InterpBlockOp *at) -> u32 { return at + 1 < ops + b->n ? at[1].rem : 0u; };
+  const auto rem_after = [&](const InterpBlockOp *at) -> u32 {
+    return (at + 1 < ops + b->n ? at[1].rem : 0u) + (Fills ? slack : 0u);
+  };
 #define IB_CODE()                                                                                                    \
   do {                                                                                                               \
     if (Ticks && (o->flags & IB_TICK)) interp_ld_delay_tick(cpu, o->d.word);                                       \
+    if (Fills && o == fill_at) goto fill;                                                                            \
     goto *kCode[o->fast];                                                                                            \
   } while (0)
 // The whole block runs: the mark after its last instruction ends it.
@@ -316,12 +348,24 @@ __attribute__((noinline)) int on_record(CPUState *cpu, InterpBlock *b, const u32
     IB_CODE();                                                                                                       \
   } while (0)
 #define D (o->d)
+  goto opened;
+fill:
+  // The fetch of this instruction's step. No deadline falls before the
+  // block's end, fills included: nothing sees the order the counter takes
+  // the fill's cycles and those charged straight before it in.
+  if (!line_held(D.pc)) psx_icache_fetch_cold(cpu, D.pc);
+  fills &= fills - 1;
+  fill_at = fills ? ops + __builtin_ctz(fills) : nullptr;
+  slack -= kFillMost;
+  goto *kCode[o->fast];
 opened:
   n = b->n;
   ops = interp_block_ops(b);
   end = ops + n;
   plain_stores = -1;
   again_round = false;
+  fill_at = Fills && fills ? ops + __builtin_ctz(fills) : nullptr;
+  slack = Fills ? kFillMost * (u32)__builtin_popcount(fills) : 0u;
 again:
   committed = taken = target = 0;
   out_of_line = false;
@@ -514,6 +558,7 @@ done: {
     InterpBlock *const next = linked<C, Ticks>(cpu, cpu->pc, stop, out->next, newly);
     if (!next) return CHAIN_ON;
     b = next;
+    fills = 0;
     out->steps = 0;
     ++g_interp_blocks_on_record;
     ++g_interp_blocks_linked;
@@ -570,8 +615,10 @@ PSX_INLINE int run_block(CPUState *cpu, u32 pc, u32 stop, u32 max_steps, InterpB
     out->steps = interp_poll_skip(cpu, b, max_steps / b->steps - 1, 0) * b->steps;
   const u32 n = run_length(b, stop, max_steps - out->steps);
   u32 newly[2];
-  if (key == b->entry && key != INTERP_ENTRY_NONE && !g_interp_ld_armed && record_modes() && lines_held(b) &&
-      clear_of_deadline(clock_now() + b->total)) {
+  u32 fills;
+  if (key == b->entry && key != INTERP_ENTRY_NONE && !g_interp_ld_armed && record_modes() &&
+      (fills = fills_on_record(b, key)) != ~0u &&
+      clear_of_deadline(clock_now() + b->total + kFillMost * (u32)__builtin_popcount(fills))) {
     if (__builtin_expect(!interp_block_words_hold(b, newly), 0)) {
       // Its code changed since: decoded again, it holds what RAM holds.
       interp_block_drop(b);
@@ -582,8 +629,11 @@ PSX_INLINE int run_block(CPUState *cpu, u32 pc, u32 stop, u32 max_steps, InterpB
     // Only the whole block on its record; a run that stops inside it steps.
     if (n == b->n) {
       ++g_interp_blocks_on_record;
-      return b->ticks ? on_record<C, true>(cpu, b, newly, stop, out, edge)
-                      : on_record<C, false>(cpu, b, newly, stop, out, edge);
+      if (fills)
+        return b->ticks ? on_record<C, true, true>(cpu, b, newly, fills, stop, out, edge)
+                        : on_record<C, false, true>(cpu, b, newly, fills, stop, out, edge);
+      return b->ticks ? on_record<C, true, false>(cpu, b, newly, 0, stop, out, edge)
+                      : on_record<C, false, false>(cpu, b, newly, 0, stop, out, edge);
     }
     if (newly[0] | newly[1]) interp_block_unmark(b, newly, 0);
   }

@@ -937,6 +937,102 @@ TEST_F(InterpBlock, ABlockWithAnySetOfItsLinesHeldRunsAsItsSteps) {
   EXPECT_GT(g_interp_blocks_stepped, stepped0) << "the blocks with lines to fill stepped";
 }
 
+// A block of stores over four lines, as a register save, with each set of
+// its lines held. Opened on a load state with nothing to overlap and with
+// no load before a line it fills, it fills its lines on its record at the
+// cycles its steps fill them (a multiply waited for across a fill, a load
+// at a line's first word); a line after a load, or a block opened in a
+// load's overlap, steps. Both ways alike, with an interrupt line raised at
+// each cycle of the run (interrupts on) taken at the same cycle and resume
+// address, in game RAM and in kernel code.
+TEST_F(InterpBlock, ABlockFillsItsLinesOnItsRecordWhereTheFillFindsNothingToOverlap) {
+  u32 words[] = {
+      0xACA40000u, // sw a0, 0(a1)
+      0xACA60004u, // sw a2, 4(a1)
+      0x012A0018u, // mult t1, t2
+      0xACA70008u, // sw a3, 8(a1)
+      0xACB0000Cu, // sw s0, 12(a1)
+      0x00006012u, // mflo t4: waits across the second line's fill
+      0xACAC0010u, // sw t4, 16(a1)
+      0x24630001u, // addiu v1, v1, 1
+      0x25EF0003u, // addiu t7, t7, 3 (or a load, below)
+      0xACA30014u, // sw v1, 20(a1)
+      0x01835821u, // addu t3, t4, v1
+      0xACAB0018u, // sw t3, 24(a1)
+      0x8CAD0000u, // lw t5, 0(a1): the last line's first word
+      0x03E00008u, // jr ra
+      0x01AC7021u, // addu t6, t5, t4
+      0x00000000u, // nop
+  };
+  struct Case {
+    const char *name;
+    u32 word8;
+    u8 sink, overlap;
+    bool each_cycle; // the line raised at each cycle of the run, else never
+    u32 needs_held;  // the lines the record needs held, the rest it fills
+  };
+  const Case cases[] = {
+      {"no load before the last line", 0x25EF0003u, 8, 0, true, 0},
+      {"opened with sink 0", 0x25EF0003u, 0, 0, false, 0},
+      {"a load at the third line's first word", 0x8CAF0004u, 8, 0, false, 0b1000u},
+      {"opened in a load's overlap", 0x25EF0003u, 8, 2, false, 0b1111u},
+  };
+  record_entries();
+  for (const u32 base : {kProg, kKernelProg}) {
+    for (const Case &c : cases) {
+      words[8] = c.word8;
+      for (u32 held = 0; held < 16; ++held) {
+        SCOPED_TRACE(std::string(c.name) + (base == kProg ? ", game RAM" : ", kernel code") + ", lines held " +
+                     std::to_string(held));
+        const CPUState machine = cpu;
+        bool past_end = false;
+        for (u64 at = c.each_cycle ? 1 : 0; at < 1000 && !past_end; ++at) {
+          SCOPED_TRACE("the line raised at " + std::to_string(at));
+          cpu = machine;
+          psx_icache_reset();
+          for (u32 line = 0; line < 4; ++line)
+            if ((held >> line) & 1u)
+              for (u32 i = 0; i < 4; ++i) {
+                const u32 pc = base + 16 * line + 4 * i;
+                g_psx_icache_tv[(pc & 0xFFCu) >> 2] = pc;
+              }
+          for (u32 i = 0; i < sizeof words / 4; ++i) put_word(base + 4 * i, words[i]);
+          for (u32 i = 0; i < 8; ++i) put_word(kData + 4 * i, 0);
+          cpu.gpr[5] = kData;
+          cpu.load_sink = c.sink;
+          cpu.load_stall[c.sink] = c.overlap;
+          const u64 records = on_record_;
+          ColdWarmEntries entries;
+          const Outcome ref = expect_alike([&] {
+            g_i_stat = 0;
+            g_i_mask = 1u << 3;
+            cpu.cop0[12] = 0x401u;
+            s_taken = {};
+            s_raise_at = at ? at : ~0ull;
+            s_raised = false;
+            psx_device_clocks_install(kRaiseClock, 1);
+            dispatch_until_back(base);
+            psx_device_clocks_install(nullptr, 0);
+            entries.check();
+          });
+          past_end = !at || at > ref.cycles;
+          EXPECT_EQ(entries.ref[0].at != 0, at && at <= ref.cycles) << "the line raised inside the run is taken";
+          ASSERT_EQ(ref.cpu.pc, kSentinel);
+          u32 stored;
+          std::memcpy(&stored, &ref.ram[(kData & PSX_RAM_MASK) + 16], 4);
+          EXPECT_EQ(stored, ref.cpu.gpr[12]) << "the product stored";
+          if (at) continue;
+          // Two ways from the cold tags and two from the warm ones, which
+          // hold every line.
+          const bool cold_on_record = (held & c.needs_held) == c.needs_held;
+          EXPECT_EQ(on_record_ - records, cold_on_record ? 4u : 2u);
+        }
+        EXPECT_TRUE(past_end) << "a run ended before the deadline";
+      }
+    }
+  }
+}
+
 // Loads from outside RAM in the middle of a block: an interrupt line's
 // status (which the event raises), the scratchpad, a root counter (whose
 // count moves with the clock) and the ROM. The rest of the block after each
