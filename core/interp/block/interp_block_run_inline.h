@@ -86,23 +86,39 @@ PSX_INLINE bool lines_held(const InterpBlock *b) {
 // The most a line's fill charges.
 constexpr u32 kFillMost = 7;
 
+// The count at the sink before op o as the record follows it from the
+// load state in cpu (as put_state would leave it there).
+PSX_INLINE u32 sink_count_before(const CPUState *cpu, const InterpBlockOp &o) {
+  const InterpPut &p = o.put;
+  const u32 sink = (p.set & INTERP_PUT_SINK ? p.sink : cpu->load_sink) & 31u;
+  u32 v = (p.zero >> sink) & 1u ? 0u : cpu->load_stall[sink];
+  for (u32 k = 0; k < 3; ++k)
+    if (p.v[k] && (p.e[k] & 31u) == sink) v = p.v[k];
+  return v;
+}
+
 // The instructions of the block whose lines its tags do not hold, one bit
-// each by index, where each fill may happen on the record: the block opens
-// on the usual load state with no load before any of them, so a fill finds
-// nothing to overlap and leaves the load state as the record follows it
-// (the sink it clears is one the record never asks about). ~0u where some
-// line must fill by steps.
-PSX_INLINE u32 fills_on_record(const InterpBlock *b, u32 key) {
+// each by index, where each fill may happen on the record: no load comes
+// before any of them and each finds nothing to overlap, so that the fill
+// changes nothing of the load state but the sink it clears, which nothing
+// asks about again before the next load ends the overlap (the record's
+// write-backs clear it too). The block opens on the usual load state, or
+// with nothing to overlap and a pending load that retires at its first
+// instruction, before any fill. ~0u where some line must fill by steps.
+PSX_INLINE u32 fills_on_record(const CPUState *cpu, const InterpBlock *b, u32 key) {
   if (!g_psx_icache_active) return 0;
   u32 at = 0;
   for (u32 k = 0; k < b->lines; ++k)
     if (!line_held(b->line_pc[k])) at |= 1u << ((b->line_pc[k] - b->pc) >> 2);
   if (!at) return 0;
-  if (key != 0) return ~0u;
   const InterpBlockOp *ops = interp_block_ops(b);
   const u32 last = 31u - (u32)__builtin_clz(at);
   for (u32 i = 0; i < last; ++i)
     if (is_load(ops[i].fast)) return ~0u;
+  if (key == 0) return at;
+  if ((key & INTERP_ENTRY_PEND) == 0 || ((key >> 10) & 0xFFu) != 0 || (at & 1u)) return ~0u;
+  for (u32 m = at; m; m &= m - 1)
+    if (sink_count_before(cpu, ops[__builtin_ctz(m)])) return ~0u;
   return at;
 }
 
@@ -327,6 +343,7 @@ __attribute__((noinline)) int on_record(CPUState *cpu, InterpBlock *b, const u32
   InterpBlockOp *o;
   const InterpBlockOp *fill_at; // the next instruction whose line fills
   u32 slack;                    // the cycles the fills still to come may charge
+  bool cleared;                 // a fill cleared the sink, and no load ran since
   // The cycles charged straight up to `through` reach the counter.
   const auto commit = [&](u32 through) {
     psx_cycle_count += through - committed;
@@ -354,6 +371,7 @@ fill:
   // block's end, fills included: nothing sees the order the counter takes
   // the fill's cycles and those charged straight before it in.
   if (!line_held(D.pc)) psx_icache_fetch_cold(cpu, D.pc);
+  cleared = true;
   fills &= fills - 1;
   fill_at = fills ? ops + __builtin_ctz(fills) : nullptr;
   slack -= kFillMost;
@@ -368,6 +386,7 @@ opened:
   slack = Fills ? kFillMost * (u32)__builtin_popcount(fills) : 0u;
 again:
   committed = taken = target = 0;
+  cleared = false;
   out_of_line = false;
   o = ops;
   IB_CODE();
@@ -428,6 +447,7 @@ op_mfhi: {
     commit(o->direct);                                                                                               \
     if (o->issue) charge(1);                                                                                         \
     charge(o->lat);                                                                                                  \
+    if (Fills) cleared = false;                                                                                      \
     const u32 raw = ram_at<W>(a);                                                                                    \
     interp_trace(W, a, raw, D.pc);                                                                                   \
     load_into(cpu, *o, X);                                                                                           \
@@ -445,6 +465,7 @@ op_lwlr: {
   commit(o->direct);
   if (o->issue) charge(1);
   charge(o->lat);
+  if (Fills) cleared = false;
   const u32 w = ram_at<4>(a & ~3u), old = r[D.rt];
   load_into(cpu, *o,
             o->fast == IF_LWL ? (old & (0x00FFFFFFu >> (8 * s))) | (w << (8 * (3 - s)))
@@ -530,6 +551,7 @@ done: {
     commit(b->direct);
   } else {
     put_end(cpu, b);
+    if (Fills && cleared) cpu->load_sink = 0;
     commit(b->direct);
     if (b->end == IB_END_NEXT) {
       // No transfer and no slot: every instruction a step.
@@ -582,6 +604,7 @@ leave: {
   // Before *o, from the state the record knows there.
   const u32 i = (u32)(o - ops);
   put_state(cpu, o->put);
+  if (Fills && cleared) cpu->load_sink = 0;
   commit(o->direct);
   if (!again_round && (newly[0] | newly[1])) interp_block_unmark(b, newly, i);
   count_done<C>(ops, i, out);
@@ -617,7 +640,7 @@ PSX_INLINE int run_block(CPUState *cpu, u32 pc, u32 stop, u32 max_steps, InterpB
   u32 newly[2];
   u32 fills;
   if (key == b->entry && key != INTERP_ENTRY_NONE && !g_interp_ld_armed && record_modes() &&
-      (fills = fills_on_record(b, key)) != ~0u &&
+      (fills = fills_on_record(cpu, b, key)) != ~0u &&
       clear_of_deadline(clock_now() + b->total + kFillMost * (u32)__builtin_popcount(fills))) {
     if (__builtin_expect(!interp_block_words_hold(b, newly), 0)) {
       // Its code changed since: decoded again, it holds what RAM holds.

@@ -941,8 +941,10 @@ TEST_F(InterpBlock, ABlockWithAnySetOfItsLinesHeldRunsAsItsSteps) {
 // its lines held. Opened on a load state with nothing to overlap and with
 // no load before a line it fills, it fills its lines on its record at the
 // cycles its steps fill them (a multiply waited for across a fill, a load
-// at a line's first word); a line after a load, or a block opened in a
-// load's overlap, steps. Both ways alike, with an interrupt line raised at
+// at a line's first word), also after a pending load retired at its first
+// instruction once that load's overlap is over; a line after a load, the
+// first line with a load pending, or a block opened in a load's overlap,
+// steps. Both ways alike, with an interrupt line raised at
 // each cycle of the run (interrupts on) taken at the same cycle and resume
 // address, in game RAM and in kernel code.
 TEST_F(InterpBlock, ABlockFillsItsLinesOnItsRecordWhereTheFillFindsNothingToOverlap) {
@@ -959,28 +961,38 @@ TEST_F(InterpBlock, ABlockFillsItsLinesOnItsRecordWhereTheFillFindsNothingToOver
       0xACA30014u, // sw v1, 20(a1)
       0x01835821u, // addu t3, t4, v1
       0xACAB0018u, // sw t3, 24(a1)
-      0x8CAD0000u, // lw t5, 0(a1): the last line's first word
+      0x8CAD0000u, // lw t5, 0(a1): the last line's first word (or none, below)
       0x03E00008u, // jr ra
       0x01AC7021u, // addu t6, t5, t4
       0x00000000u, // nop
   };
   struct Case {
     const char *name;
-    u32 word8;
-    u8 sink, overlap;
+    u32 word8, word12;
+    u8 sink, overlap, pending, latency;
     bool each_cycle; // the line raised at each cycle of the run, else never
     u32 needs_held;  // the lines the record needs held, the rest it fills
   };
+  constexpr u32 kAdd = 0x25EF0003u;  // addiu t7, t7, 3
+  constexpr u32 kLoad = 0x8CAD0000u; // lw t5, 0(a1)
   const Case cases[] = {
-      {"no load before the last line", 0x25EF0003u, 8, 0, true, 0},
-      {"opened with sink 0", 0x25EF0003u, 0, 0, false, 0},
-      {"a load at the third line's first word", 0x8CAF0004u, 8, 0, false, 0b1000u},
-      {"opened in a load's overlap", 0x25EF0003u, 8, 2, false, 0b1111u},
+      {"no load before the last line", kAdd, kLoad, 8, 0, PSX_LOAD_REG_NONE, 0, true, 0},
+      {"opened with sink 0", kAdd, kLoad, 0, 0, PSX_LOAD_REG_NONE, 0, false, 0},
+      {"a load at the third line's first word", 0x8CAF0004u, kLoad, 8, 0, PSX_LOAD_REG_NONE, 0, false, 0b1000u},
+      {"opened in a load's overlap", kAdd, kLoad, 8, 2, PSX_LOAD_REG_NONE, 0, false, 0b1111u},
+      // The sink becomes 4 | 9 = 13 as the move retires; a fill clears it.
+      {"opened in a move's delay", kAdd, kLoad, 4, 0, 9, 0, true, 0b0001u},
+      // With no load after the fills, the block ends with the sink clear.
+      {"opened in a move's delay, no load", kAdd, 0x240D0005u, 0, 0, 9, 0, false, 0b0001u},
+      // Its overlap is over at the second line, not at the first's.
+      {"opened in a load's delay", kAdd, kLoad, 8, 0, 8, 3, false, 0b0001u},
+      {"opened in a longer load's delay", kAdd, kLoad, 8, 0, 8, 6, false, 0b0011u},
   };
   record_entries();
   for (const u32 base : {kProg, kKernelProg}) {
     for (const Case &c : cases) {
       words[8] = c.word8;
+      words[12] = c.word12;
       for (u32 held = 0; held < 16; ++held) {
         SCOPED_TRACE(std::string(c.name) + (base == kProg ? ", game RAM" : ", kernel code") + ", lines held " +
                      std::to_string(held));
@@ -1001,6 +1013,8 @@ TEST_F(InterpBlock, ABlockFillsItsLinesOnItsRecordWhereTheFillFindsNothingToOver
           cpu.gpr[5] = kData;
           cpu.load_sink = c.sink;
           cpu.load_stall[c.sink] = c.overlap;
+          cpu.pending_load_reg = c.pending;
+          cpu.pending_latency = c.latency;
           const u64 records = on_record_;
           ColdWarmEntries entries;
           const Outcome ref = expect_alike([&] {
