@@ -196,6 +196,11 @@ class InterpBlock : public InterpTest {
     }
   }
 
+  // The code at pc through the dirty-RAM dispatch with the status register
+  // `sr` (interrupts on) and an interrupt line raised at cycle `at` (~0:
+  // never).
+  void dispatch_with_line_raised(u32 pc, u64 at, u32 sr = 0x401u);
+
   // What the fixture kernel's handler saw at its last entry: the cycle, the
   // resume address and t3.
   struct Taken {
@@ -355,6 +360,30 @@ void raise_advance(u32) {
 }
 const PsxDeviceClock kRaiseClock[] = {{raise_cycles, raise_advance, nullptr}};
 
+void InterpBlock::dispatch_with_line_raised(u32 pc, u64 at, u32 sr) {
+  g_i_stat = 0;
+  g_i_mask = 1u << 3;
+  cpu.cop0[12] = sr;
+  s_taken = {};
+  s_raise_at = at;
+  s_raised = false;
+  psx_device_clocks_install(kRaiseClock, 1);
+  dispatch_until_back(pc);
+  psx_device_clocks_install(nullptr, 0);
+}
+
+// The tags of the four lines from base that `held` names (bit k: line k);
+// every other tag reset.
+void hold_lines(u32 base, u32 held) {
+  psx_icache_reset();
+  for (u32 line = 0; line < 4; ++line)
+    if ((held >> line) & 1u)
+      for (u32 i = 0; i < 4; ++i) {
+        const u32 pc = base + 16 * line + 4 * i;
+        g_psx_icache_tv[(pc & 0xFFCu) >> 2] = pc;
+      }
+}
+
 TEST_F(InterpBlock, AnInterruptRaisedInsideABlockIsTakenAtItsBranch) {
   const u32 words[] = {
       0x24030000u, // addiu v1, zero, 0
@@ -372,15 +401,8 @@ TEST_F(InterpBlock, AnInterruptRaisedInsideABlockIsTakenAtItsBranch) {
   record_entries();
   ColdWarmEntries entries;
   expect_alike([&] {
-    g_i_stat = 0;
-    g_i_mask = 1u << 3;
-    cpu.cop0[12] = 0x401u;
     FixtureKernel::runs = 0;
-    s_raise_at = 777;
-    s_raised = false;
-    psx_device_clocks_install(kRaiseClock, 1);
-    dispatch_until_back(kProg);
-    psx_device_clocks_install(nullptr, 0);
+    dispatch_with_line_raised(kProg, 777);
     EXPECT_EQ(FixtureKernel::runs, 1);
     entries.check();
   });
@@ -892,13 +914,7 @@ TEST_F(InterpBlock, ABlockWithAnySetOfItsLinesHeldRunsAsItsSteps) {
       for (u64 at = 1; at < 1000 && !past_end; ++at) {
         SCOPED_TRACE("the line raised at " + std::to_string(at));
         cpu = machine;
-        psx_icache_reset();
-        for (u32 line = 0; line < 4; ++line)
-          if ((held >> line) & 1u)
-            for (u32 i = 0; i < 4; ++i) {
-              const u32 pc = c.base + 16 * line + 4 * i;
-              g_psx_icache_tv[(pc & 0xFFCu) >> 2] = pc;
-            }
+        hold_lines(c.base, held);
         for (u32 i = 0; i < sizeof words / 4; ++i) put_word(c.base + 4 * i, words[i]);
         // Past the word the event writes.
         const u32 data = kData + 0x20;
@@ -907,15 +923,7 @@ TEST_F(InterpBlock, ABlockWithAnySetOfItsLinesHeldRunsAsItsSteps) {
         cpu.gpr[9] = 1;
         ColdWarmEntries entries;
         const Outcome ref = expect_alike([&] {
-          g_i_stat = 0;
-          g_i_mask = 1u << 3;
-          cpu.cop0[12] = 0x401u;
-          s_taken = {};
-          s_raise_at = at;
-          s_raised = false;
-          psx_device_clocks_install(kRaiseClock, 1);
-          dispatch_until_back(c.base);
-          psx_device_clocks_install(nullptr, 0);
+          dispatch_with_line_raised(c.base, at);
           entries.check();
         });
         EXPECT_EQ(entries.runs, 6);
@@ -1001,13 +1009,7 @@ TEST_F(InterpBlock, ABlockFillsItsLinesOnItsRecordWhereTheFillFindsNothingToOver
         for (u64 at = c.each_cycle ? 1 : 0; at < 1000 && !past_end; ++at) {
           SCOPED_TRACE("the line raised at " + std::to_string(at));
           cpu = machine;
-          psx_icache_reset();
-          for (u32 line = 0; line < 4; ++line)
-            if ((held >> line) & 1u)
-              for (u32 i = 0; i < 4; ++i) {
-                const u32 pc = base + 16 * line + 4 * i;
-                g_psx_icache_tv[(pc & 0xFFCu) >> 2] = pc;
-              }
+          hold_lines(base, held);
           for (u32 i = 0; i < sizeof words / 4; ++i) put_word(base + 4 * i, words[i]);
           for (u32 i = 0; i < 8; ++i) put_word(kData + 4 * i, 0);
           cpu.gpr[5] = kData;
@@ -1018,15 +1020,7 @@ TEST_F(InterpBlock, ABlockFillsItsLinesOnItsRecordWhereTheFillFindsNothingToOver
           const u64 records = on_record_;
           ColdWarmEntries entries;
           const Outcome ref = expect_alike([&] {
-            g_i_stat = 0;
-            g_i_mask = 1u << 3;
-            cpu.cop0[12] = 0x401u;
-            s_taken = {};
-            s_raise_at = at ? at : ~0ull;
-            s_raised = false;
-            psx_device_clocks_install(kRaiseClock, 1);
-            dispatch_until_back(base);
-            psx_device_clocks_install(nullptr, 0);
+            dispatch_with_line_raised(base, at ? at : ~0ull);
             entries.check();
           });
           past_end = !at || at > ref.cycles;
@@ -1104,16 +1098,7 @@ TEST_F(InterpBlock, LoadsFromOutsideRamInsideABlockRunAsTheirSteps) {
       cpu.gpr[4] = kData, cpu.gpr[5] = 0x1F801070u, cpu.gpr[6] = 0x1F800000u, cpu.gpr[7] = 0x1F801110u;
       cpu.gpr[25] = 0xBFC00000u;
       cpu.gpr[9] = cpu.gpr[12] = cpu.gpr[15] = 0;
-      const Outcome ref = expect_alike([&] {
-        g_i_stat = 0;
-        g_i_mask = 1u << 3;
-        cpu.cop0[12] = c.sr;
-        s_raise_at = at;
-        s_raised = false;
-        psx_device_clocks_install(kRaiseClock, 1);
-        dispatch_until_back(c.at);
-        psx_device_clocks_install(nullptr, 0);
-      });
+      const Outcome ref = expect_alike([&] { dispatch_with_line_raised(c.at, at, c.sr); });
       ASSERT_EQ(ref.cpu.pc, kSentinel);
       EXPECT_EQ(ref.cpu.gpr[3], 8u);
       EXPECT_EQ(ref.cpu.gpr[10], 0xCAFE0001u);
