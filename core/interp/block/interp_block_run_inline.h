@@ -83,8 +83,13 @@ PSX_INLINE bool lines_held(const InterpBlock *b) {
   return true;
 }
 
-// The most a line's fill charges.
-constexpr u32 kFillMost = 7;
+// The most the fills of the instructions in `fills` (one bit each) charge:
+// 7 cycles a line at most.
+PSX_INLINE u32 fills_most(u32 fills) {
+  u32 n = 0;
+  for (; fills; fills &= fills - 1) n += 7;
+  return n;
+}
 
 // The count at the sink before op o as the record follows it from the
 // load state in cpu (as put_state would leave it there).
@@ -374,7 +379,7 @@ fill:
   cleared = true;
   fills &= fills - 1;
   fill_at = fills ? ops + __builtin_ctz(fills) : nullptr;
-  slack -= kFillMost;
+  slack -= fills_most(1);
   goto *kCode[o->fast];
 opened:
   n = b->n;
@@ -383,7 +388,7 @@ opened:
   plain_stores = -1;
   again_round = false;
   fill_at = Fills && fills ? ops + __builtin_ctz(fills) : nullptr;
-  slack = Fills ? kFillMost * (u32)__builtin_popcount(fills) : 0u;
+  slack = Fills ? fills_most(fills) : 0u;
 again:
   committed = taken = target = 0;
   cleared = false;
@@ -641,7 +646,7 @@ PSX_INLINE int run_block(CPUState *cpu, u32 pc, u32 stop, u32 max_steps, InterpB
   u32 fills;
   if (key == b->entry && key != INTERP_ENTRY_NONE && !g_interp_ld_armed && record_modes() &&
       (fills = fills_on_record(cpu, b, key)) != ~0u &&
-      clear_of_deadline(clock_now() + b->total + kFillMost * (u32)__builtin_popcount(fills))) {
+      clear_of_deadline(clock_now() + b->total + fills_most(fills))) {
     if (__builtin_expect(!interp_block_words_hold(b, newly), 0)) {
       // Its code changed since: decoded again, it holds what RAM holds.
       interp_block_drop(b);

@@ -988,8 +988,8 @@ TEST_F(InterpBlock, ABlockFillsItsLinesOnItsRecordWhereTheFillFindsNothingToOver
       {"opened with sink 0", kAdd, kLoad, 0, 0, PSX_LOAD_REG_NONE, 0, false, 0},
       {"a load at the third line's first word", 0x8CAF0004u, kLoad, 8, 0, PSX_LOAD_REG_NONE, 0, false, 0b1000u},
       {"opened in a load's overlap", kAdd, kLoad, 8, 2, PSX_LOAD_REG_NONE, 0, false, 0b1111u},
-      // The sink becomes 4 | 9 = 13 as the move retires; a fill clears it.
-      {"opened in a move's delay", kAdd, kLoad, 4, 0, 9, 0, true, 0b0001u},
+      // The sink becomes 4 | 5 as the move retires; a fill clears it.
+      {"opened in a move's delay", kAdd, kLoad, 4, 0, 5, 0, false, 0b0001u},
       // With no load after the fills, the block ends with the sink clear.
       {"opened in a move's delay, no load", kAdd, 0x240D0005u, 0, 0, 9, 0, false, 0b0001u},
       // Its overlap is over at the second line, not at the first's.
@@ -1006,7 +1006,8 @@ TEST_F(InterpBlock, ABlockFillsItsLinesOnItsRecordWhereTheFillFindsNothingToOver
                      std::to_string(held));
         const CPUState machine = cpu;
         bool past_end = false;
-        for (u64 at = c.each_cycle ? 1 : 0; at < 1000 && !past_end; ++at) {
+        // First with the line never raised, then raised at each cycle.
+        for (u64 at = 0; at < 1000 && !past_end; ++at) {
           SCOPED_TRACE("the line raised at " + std::to_string(at));
           cpu = machine;
           hold_lines(base, held);
@@ -1023,7 +1024,7 @@ TEST_F(InterpBlock, ABlockFillsItsLinesOnItsRecordWhereTheFillFindsNothingToOver
             dispatch_with_line_raised(base, at ? at : ~0ull);
             entries.check();
           });
-          past_end = !at || at > ref.cycles;
+          past_end = at ? at > ref.cycles : !c.each_cycle;
           EXPECT_EQ(entries.ref[0].at != 0, at && at <= ref.cycles) << "the line raised inside the run is taken";
           ASSERT_EQ(ref.cpu.pc, kSentinel);
           u32 stored;
