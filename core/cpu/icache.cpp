@@ -34,54 +34,65 @@ extern "C" void psx_icache_reset(void) {
 __attribute__((noinline, cold)) static void charge_wrapping(u32 n) { psx_advance_cycles(n); }
 
 // The batch and the fill's cycles committed at once, as psx_advance_cycles
-// does, with no call left on the way but the catch-up's.
-static inline void charge_fill(u32 n) {
+// does, with no call left on the way but the catch-up's. Plain: normal
+// time outside the device service, which the caller has asked.
+template <bool plain> static inline void charge_fill(u32 n) {
   const u32 b = g_psx_cyc_batch, t = b + n;
   if (__builtin_expect(t < b, 0)) return charge_wrapping(n);
   if (__builtin_expect(b != 0, 1)) {
     g_psx_cyc_batch = 0;
     g_psx_cyc_batch_limit = 0;
   }
+  if (plain) {
+    psx_cycle_count += t;
+    if (psx_cycle_count >= psx_next_service_cycle) psx_devices_service_to_now();
+    return;
+  }
   if (__builtin_expect(psx_cyc_conservative(), 0)) return psx_advance_cycles_slow(t);
   psx_cyc_commit(t);
 }
 
 // The tag compare (unless the caller made it), the line fill and its cost.
-template <bool cold> static inline void miss(CPUState *cpu, u32 pc) {
+template <bool cold, bool plain> static inline void miss(CPUState *cpu, u32 pc) {
   u32 *tags = &g_psx_icache_tv[(pc & 0xFF0u) >> 2];
   const u32 w = (pc >> 2) & 3u;
   if (!cold && tags[w] == pc) return;
   // A miss ends any load overlap.
   cpu->load_stall[psx_cyc_sink(cpu)] = 0;
   cpu->load_sink = 0;
-  if (pc >= 0xA0000000u) return charge_fill(4);
+  if (pc >= 0xA0000000u) return charge_fill<plain>(4);
   // The line fills from the word at pc to its end; the words before it
   // stay invalid (bit 1 set). One vector of four tags per starting word.
   const u32 base = pc & ~0xFu;
   for (u32 i = 0; i < 4; ++i) tags[i] = base + s_fill_offsets[w][i];
-  charge_fill(7 - w);
+  charge_fill<plain>(7 - w);
 }
 
-// A lockstep replay outside the shadow's fetches nothing, nor does a cache
-// switched off; these questions stay out of the common road's frame.
+// A lockstep replay outside the shadow fetches nothing, nor does a cache
+// switched off; these questions, conservative time and the device service
+// stay out of the common road's frame.
 __attribute__((noinline, cold)) static void miss_gated(CPUState *cpu, u32 pc) {
   if (g_ls_replay_active && s_icache_shadow_state != SHADOW_REPLAYING) return;
   if (g_psx_icache_active < 0) g_psx_icache_active = psx_icache_enabled();
-  if (g_psx_icache_active) miss<false>(cpu, pc);
+  if (g_psx_icache_active) miss<false, false>(cpu, pc);
 }
 
-// Any switch state but 1 takes the gated road, which reads an unread switch
-// and fills unless it is 0.
-static inline bool gated(void) { return ((u32)g_psx_icache_active ^ 1u) | (u32)g_ls_replay_active; }
+// The common road: the switch on (any other state takes the gated road,
+// which reads an unread switch and fills unless it is 0), and no replay,
+// conservative time or device service, all asked of one word.
+static inline bool gated(void) {
+  constexpr u32 kModes = PSX_MODES_OFF_CONSERVATIVE | PSX_MODES_OFF_REPLAY | PSX_MODES_OFF_SERVICE;
+  return ((u32)g_psx_icache_active ^ 1u) | (g_psx_modes_off & kModes);
+}
 
 extern "C" void psx_icache_fetch_miss(CPUState *cpu, u32 pc) {
   if (__builtin_expect(gated(), 0)) return miss_gated(cpu, pc);
-  miss<false>(cpu, pc);
+  miss<false, true>(cpu, pc);
 }
 
 extern "C" void psx_icache_fetch_cold(CPUState *cpu, u32 pc) {
   if (__builtin_expect(gated(), 0)) return miss_gated(cpu, pc);
-  miss<true>(cpu, pc);
+  miss<true, true>(cpu, pc);
 }
 
 void (*const psx_icache_fetch_fn)(CPUState *, u32) = psx_icache_fetch_miss;

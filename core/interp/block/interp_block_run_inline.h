@@ -18,6 +18,7 @@
 #include "core/cpu/cpu.h"
 #include "core/cpu/muldiv_inline.h"
 #include "core/cpu/cycles.h"
+#include "core/cpu/icache_cold.h"
 #include "core/diag/diag.h"
 #include "core/gte/gte.h"
 #include "core/interp/block/block.h"
@@ -70,6 +71,8 @@ PSX_INLINE void charge(u32 n) {
     psx_cyc_charge_slow(n);
 }
 
+PSX_INLINE bool is_load(u8 fast) { return fast >= IF_LB && fast <= IF_LWR; }
+
 PSX_INLINE bool line_held(u32 pc) { return g_psx_icache_tv[(pc & 0xFFCu) >> 2] == pc; }
 
 PSX_INLINE bool lines_held(const InterpBlock *b) {
@@ -78,6 +81,50 @@ PSX_INLINE bool lines_held(const InterpBlock *b) {
   for (u32 k = 1; k < b->lines; ++k)
     if (!line_held(b->line_pc[k])) return false;
   return true;
+}
+
+// The most the fills of the instructions in `fills` (one bit each) charge:
+// 7 cycles a line at most.
+PSX_INLINE u32 fills_most(u32 fills) {
+  u32 n = 0;
+  for (; fills; fills &= fills - 1) n += 7;
+  return n;
+}
+
+// The count at the sink before op o as the record follows it from the
+// load state in cpu (as put_state would leave it there).
+PSX_INLINE u32 sink_count_before(const CPUState *cpu, const InterpBlockOp &o) {
+  const InterpPut &p = o.put;
+  const u32 sink = (p.set & INTERP_PUT_SINK ? p.sink : cpu->load_sink) & 31u;
+  u32 v = (p.zero >> sink) & 1u ? 0u : cpu->load_stall[sink];
+  for (u32 k = 0; k < 3; ++k)
+    if (p.v[k] && (p.e[k] & 31u) == sink) v = p.v[k];
+  return v;
+}
+
+// The instructions of the block whose lines its tags do not hold, one bit
+// each by index, where each fill may happen on the record: no load comes
+// before any of them and each finds nothing to overlap, so that the fill
+// changes nothing of the load state but the sink it clears, which nothing
+// asks about again before the next load ends the overlap (the record's
+// write-backs clear it too). The block opens on the usual load state, or
+// with nothing to overlap and a pending load that retires at its first
+// instruction, before any fill. ~0u where some line must fill by steps.
+PSX_INLINE u32 fills_on_record(const CPUState *cpu, const InterpBlock *b, u32 key) {
+  if (!g_psx_icache_active) return 0;
+  u32 at = 0;
+  for (u32 k = 0; k < b->lines; ++k)
+    if (!line_held(b->line_pc[k])) at |= 1u << ((b->line_pc[k] - b->pc) >> 2);
+  if (!at) return 0;
+  const InterpBlockOp *ops = interp_block_ops(b);
+  const u32 last = 31u - (u32)__builtin_clz(at);
+  for (u32 i = 0; i < last; ++i)
+    if (is_load(ops[i].fast)) return ~0u;
+  if (key == 0) return at;
+  if ((key & INTERP_ENTRY_PEND) == 0 || ((key >> 10) & 0xFFu) != 0 || (at & 1u)) return ~0u;
+  for (u32 m = at; m; m &= m - 1)
+    if (sink_count_before(cpu, ops[__builtin_ctz(m)])) return ~0u;
+  return at;
 }
 
 PSX_INLINE void put_state(CPUState *cpu, const InterpPut &p) {
@@ -121,8 +168,6 @@ PSX_INLINE void load_into(CPUState *cpu, const InterpBlockOp &o, u32 v) {
   cpu->gpr[rt] = v;
   if (o.flags & IB_DELAYED) interp_ld_delay_after_load(cpu, o.d.pc, rt, old);
 }
-
-PSX_INLINE bool is_load(u8 fast) { return fast >= IF_LB && fast <= IF_LWR; }
 
 // The steps of ops [i, n) by themselves, as the interpreter runs every
 // instruction; a word that no longer holds ends the run before it. Once a
@@ -275,9 +320,12 @@ PSX_INLINE InterpBlock *linked(CPUState *cpu, u32 pc, u32 stop, u32 max_steps, u
 // modes hold as they held, and only its load state and the deadline are
 // asked again. A branch elsewhere goes on in the block there where
 // linked() finds it ready (stop as for run_block). Each instruction jumps
-// straight to the next one's code.
-template <Count C, bool Ticks, class Edge>
-__attribute__((noinline)) int on_record(CPUState *cpu, InterpBlock *b, const u32 *newly_at_open, u32 stop,
+// straight to the next one's code. Fills: the instructions whose lines
+// fill on the record as their steps would fill them (fills_on_record),
+// just before their code; every deadline asked leaves room for the fills
+// still to come.
+template <Count C, bool Ticks, bool Fills, class Edge>
+__attribute__((noinline)) int on_record(CPUState *cpu, InterpBlock *b, const u32 *newly_at_open, u32 fills, u32 stop,
                                         InterpBlockRun *out, Edge *edge) {
   static const void *const kCode[] = {
       &&op_nop,  &&op_sll,   &&op_srl,   &&op_sra,   &&op_sllv,  &&op_srlv,  &&op_srav, &&op_add,  &&op_sub,
@@ -298,15 +346,21 @@ __attribute__((noinline)) int on_record(CPUState *cpu, InterpBlock *b, const u32
   bool out_of_line;
   bool again_round; // the block runs again after a branch to its start
   InterpBlockOp *o;
+  const InterpBlockOp *fill_at; // the next instruction whose line fills
+  u32 slack;                    // the cycles the fills still to come may charge
+  bool cleared;                 // a fill cleared the sink, and no load ran since
   // The cycles charged straight up to `through` reach the counter.
   const auto commit = [&](u32 through) {
     psx_cycle_count += through - committed;
     committed = through;
   };
-  const auto rem_after = [&](const InterpBlockOp *at) -> u32 { return at + 1 < ops + b->n ? at[1].rem : 0u; };
+  const auto rem_after = [&](const InterpBlockOp *at) -> u32 {
+    return (at + 1 < ops + b->n ? at[1].rem : 0u) + (Fills ? slack : 0u);
+  };
 #define IB_CODE()                                                                                                    \
   do {                                                                                                               \
     if (Ticks && (o->flags & IB_TICK)) interp_ld_delay_tick(cpu, o->d.word);                                       \
+    if (Fills && o == fill_at) goto fill;                                                                            \
     goto *kCode[o->fast];                                                                                            \
   } while (0)
 // The whole block runs: the mark after its last instruction ends it.
@@ -316,14 +370,28 @@ __attribute__((noinline)) int on_record(CPUState *cpu, InterpBlock *b, const u32
     IB_CODE();                                                                                                       \
   } while (0)
 #define D (o->d)
+  goto opened;
+fill:
+  // The fetch of this instruction's step. No deadline falls before the
+  // block's end, fills included: nothing sees the order the counter takes
+  // the fill's cycles and those charged straight before it in.
+  if (!line_held(D.pc)) psx_icache_fetch_cold(cpu, D.pc);
+  cleared = true;
+  fills &= fills - 1;
+  fill_at = fills ? ops + __builtin_ctz(fills) : nullptr;
+  slack -= fills_most(1);
+  goto *kCode[o->fast];
 opened:
   n = b->n;
   ops = interp_block_ops(b);
   end = ops + n;
   plain_stores = -1;
   again_round = false;
+  fill_at = Fills && fills ? ops + __builtin_ctz(fills) : nullptr;
+  slack = Fills ? fills_most(fills) : 0u;
 again:
   committed = taken = target = 0;
+  cleared = false;
   out_of_line = false;
   o = ops;
   IB_CODE();
@@ -384,6 +452,7 @@ op_mfhi: {
     commit(o->direct);                                                                                               \
     if (o->issue) charge(1);                                                                                         \
     charge(o->lat);                                                                                                  \
+    if (Fills) cleared = false;                                                                                      \
     const u32 raw = ram_at<W>(a);                                                                                    \
     interp_trace(W, a, raw, D.pc);                                                                                   \
     load_into(cpu, *o, X);                                                                                           \
@@ -401,6 +470,7 @@ op_lwlr: {
   commit(o->direct);
   if (o->issue) charge(1);
   charge(o->lat);
+  if (Fills) cleared = false;
   const u32 w = ram_at<4>(a & ~3u), old = r[D.rt];
   load_into(cpu, *o,
             o->fast == IF_LWL ? (old & (0x00FFFFFFu >> (8 * s))) | (w << (8 * (3 - s)))
@@ -486,6 +556,7 @@ done: {
     commit(b->direct);
   } else {
     put_end(cpu, b);
+    if (Fills && cleared) cpu->load_sink = 0;
     commit(b->direct);
     if (b->end == IB_END_NEXT) {
       // No transfer and no slot: every instruction a step.
@@ -514,6 +585,7 @@ done: {
     InterpBlock *const next = linked<C, Ticks>(cpu, cpu->pc, stop, out->next, newly);
     if (!next) return CHAIN_ON;
     b = next;
+    fills = 0;
     out->steps = 0;
     ++g_interp_blocks_on_record;
     ++g_interp_blocks_linked;
@@ -537,6 +609,7 @@ leave: {
   // Before *o, from the state the record knows there.
   const u32 i = (u32)(o - ops);
   put_state(cpu, o->put);
+  if (Fills && cleared) cpu->load_sink = 0;
   commit(o->direct);
   if (!again_round && (newly[0] | newly[1])) interp_block_unmark(b, newly, i);
   count_done<C>(ops, i, out);
@@ -570,8 +643,10 @@ PSX_INLINE int run_block(CPUState *cpu, u32 pc, u32 stop, u32 max_steps, InterpB
     out->steps = interp_poll_skip(cpu, b, max_steps / b->steps - 1, 0) * b->steps;
   const u32 n = run_length(b, stop, max_steps - out->steps);
   u32 newly[2];
-  if (key == b->entry && key != INTERP_ENTRY_NONE && !g_interp_ld_armed && record_modes() && lines_held(b) &&
-      clear_of_deadline(clock_now() + b->total)) {
+  u32 fills;
+  if (key == b->entry && key != INTERP_ENTRY_NONE && !g_interp_ld_armed && record_modes() &&
+      (fills = fills_on_record(cpu, b, key)) != ~0u &&
+      clear_of_deadline(clock_now() + b->total + fills_most(fills))) {
     if (__builtin_expect(!interp_block_words_hold(b, newly), 0)) {
       // Its code changed since: decoded again, it holds what RAM holds.
       interp_block_drop(b);
@@ -582,8 +657,11 @@ PSX_INLINE int run_block(CPUState *cpu, u32 pc, u32 stop, u32 max_steps, InterpB
     // Only the whole block on its record; a run that stops inside it steps.
     if (n == b->n) {
       ++g_interp_blocks_on_record;
-      return b->ticks ? on_record<C, true>(cpu, b, newly, stop, out, edge)
-                      : on_record<C, false>(cpu, b, newly, stop, out, edge);
+      if (fills)
+        return b->ticks ? on_record<C, true, true>(cpu, b, newly, fills, stop, out, edge)
+                        : on_record<C, false, true>(cpu, b, newly, fills, stop, out, edge);
+      return b->ticks ? on_record<C, true, false>(cpu, b, newly, 0, stop, out, edge)
+                      : on_record<C, false, false>(cpu, b, newly, 0, stop, out, edge);
     }
     if (newly[0] | newly[1]) interp_block_unmark(b, newly, 0);
   }

@@ -91,21 +91,23 @@ TEST_F(ICache, MissEndsTheLoadOverlap) {
 
 // A miss commits the batch together with its own cost: the devices catch up
 // to the sum when it reaches the deadline, one cycle at a time in
-// conservative time, and a batch the cost would wrap is committed on its own
-// first (the cost then stays below the next deadline).
+// conservative time, not at all inside the device service, and a batch the
+// cost would wrap is committed on its own first (the cost then stays below
+// the next deadline).
 TEST_F(ICache, AMissCommitsThePendingBatchWithItsCost) {
   struct Case {
     u32 batch;
     std::optional<u64> event_at;
     u32 pc;
-    int conservative;
+    int conservative, in_service;
     u64 count, caught_up;
     size_t catch_up_steps_at_least;
   };
-  for (const Case &c : {Case{5, std::nullopt, 0x80010000u, 0, 12, 0, 0}, Case{5, 10, 0x80010008u, 0, 10, 10, 1},
-                        Case{5, 9, 0xBFC00000u, 0, 9, 9, 1}, Case{0, 3, 0x8001000Cu, 0, 4, 4, 1},
-                        Case{5, std::nullopt, 0x80010004u, 1, 11, 11, 11},
-                        Case{0xFFFFFFFDu, std::nullopt, 0x80010000u, 0, 0xFFFFFFFDull + 7, 0xFFFFFFFDu, 1}}) {
+  for (const Case &c : {Case{5, std::nullopt, 0x80010000u, 0, 0, 12, 0, 0}, Case{5, 10, 0x80010008u, 0, 0, 10, 10, 1},
+                        Case{5, 9, 0xBFC00000u, 0, 0, 9, 9, 1}, Case{0, 3, 0x8001000Cu, 0, 0, 4, 4, 1},
+                        Case{5, std::nullopt, 0x80010004u, 1, 0, 11, 11, 11},
+                        Case{5, 10, 0x80010008u, 0, 1, 10, 0, 0}, Case{5, 9, 0xBFC00000u, 0, 1, 9, 0, 0},
+                        Case{0xFFFFFFFDu, std::nullopt, 0x80010000u, 0, 0, 0xFFFFFFFDull + 7, 0xFFFFFFFDu, 1}}) {
     SCOPED_TRACE(testing::Message() << std::hex << c.pc << " batch " << c.batch);
     psx_icache_reset();
     psx_cycles_reset_for_boot();
@@ -113,9 +115,11 @@ TEST_F(ICache, AMissCommitsThePendingBatchWithItsCost) {
     sync_now();
     enter_translated_code();
     psx_event_step_conservative_set(c.conservative);
+    psx_in_device_service_set(c.in_service);
     g_psx_cyc_batch = c.batch;
     if (c.batch) g_psx_cyc_batch_limit = c.batch + 1;
     psx_icache_fetch(&cpu, c.pc);
+    psx_in_device_service_set(0);
     EXPECT_EQ(g_psx_cyc_batch, 0u);
     EXPECT_EQ(psx_cycle_count, c.count);
     EXPECT_EQ(FixtureDevice::advanced_total(), c.caught_up);

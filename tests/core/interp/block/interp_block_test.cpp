@@ -197,6 +197,11 @@ class InterpBlock : public InterpTest {
     }
   }
 
+  // The code at pc through the dirty-RAM dispatch with the status register
+  // `sr` (interrupts on) and an interrupt line raised at cycle `at` (~0:
+  // never).
+  void dispatch_with_line_raised(u32 pc, u64 at, u32 sr = 0x401u);
+
   // What the fixture kernel's handler saw at its last entry: the cycle, the
   // resume address and t3.
   struct Taken {
@@ -403,6 +408,30 @@ void raise_advance(u32) {
 }
 const PsxDeviceClock kRaiseClock[] = {{raise_cycles, raise_advance, nullptr}};
 
+void InterpBlock::dispatch_with_line_raised(u32 pc, u64 at, u32 sr) {
+  g_i_stat = 0;
+  g_i_mask = 1u << 3;
+  cpu.cop0[12] = sr;
+  s_taken = {};
+  s_raise_at = at;
+  s_raised = false;
+  psx_device_clocks_install(kRaiseClock, 1);
+  dispatch_until_back(pc);
+  psx_device_clocks_install(nullptr, 0);
+}
+
+// The tags of the four lines from base that `held` names (bit k: line k);
+// every other tag reset.
+void hold_lines(u32 base, u32 held) {
+  psx_icache_reset();
+  for (u32 line = 0; line < 4; ++line)
+    if ((held >> line) & 1u)
+      for (u32 i = 0; i < 4; ++i) {
+        const u32 pc = base + 16 * line + 4 * i;
+        g_psx_icache_tv[(pc & 0xFFCu) >> 2] = pc;
+      }
+}
+
 TEST_F(InterpBlock, AnInterruptRaisedInsideABlockIsTakenAtItsBranch) {
   const u32 words[] = {
       0x24030000u, // addiu v1, zero, 0
@@ -420,15 +449,8 @@ TEST_F(InterpBlock, AnInterruptRaisedInsideABlockIsTakenAtItsBranch) {
   record_entries();
   ColdWarmEntries entries;
   expect_alike([&] {
-    g_i_stat = 0;
-    g_i_mask = 1u << 3;
-    cpu.cop0[12] = 0x401u;
     FixtureKernel::runs = 0;
-    s_raise_at = 777;
-    s_raised = false;
-    psx_device_clocks_install(kRaiseClock, 1);
-    dispatch_until_back(kProg);
-    psx_device_clocks_install(nullptr, 0);
+    dispatch_with_line_raised(kProg, 777);
     EXPECT_EQ(FixtureKernel::runs, 1);
     entries.check();
   });
@@ -940,13 +962,7 @@ TEST_F(InterpBlock, ABlockWithAnySetOfItsLinesHeldRunsAsItsSteps) {
       for (u64 at = 1; at < 1000 && !past_end; ++at) {
         SCOPED_TRACE("the line raised at " + std::to_string(at));
         cpu = machine;
-        psx_icache_reset();
-        for (u32 line = 0; line < 4; ++line)
-          if ((held >> line) & 1u)
-            for (u32 i = 0; i < 4; ++i) {
-              const u32 pc = c.base + 16 * line + 4 * i;
-              g_psx_icache_tv[(pc & 0xFFCu) >> 2] = pc;
-            }
+        hold_lines(c.base, held);
         for (u32 i = 0; i < sizeof words / 4; ++i) put_word(c.base + 4 * i, words[i]);
         // Past the word the event writes.
         const u32 data = kData + 0x20;
@@ -955,15 +971,7 @@ TEST_F(InterpBlock, ABlockWithAnySetOfItsLinesHeldRunsAsItsSteps) {
         cpu.gpr[9] = 1;
         ColdWarmEntries entries;
         const Outcome ref = expect_alike([&] {
-          g_i_stat = 0;
-          g_i_mask = 1u << 3;
-          cpu.cop0[12] = 0x401u;
-          s_taken = {};
-          s_raise_at = at;
-          s_raised = false;
-          psx_device_clocks_install(kRaiseClock, 1);
-          dispatch_until_back(c.base);
-          psx_device_clocks_install(nullptr, 0);
+          dispatch_with_line_raised(c.base, at);
           entries.check();
         });
         EXPECT_EQ(entries.runs, 6);
@@ -983,6 +991,103 @@ TEST_F(InterpBlock, ABlockWithAnySetOfItsLinesHeldRunsAsItsSteps) {
   }
   EXPECT_GT(on_record_, 0u) << "the block with its lines held ran on its record";
   EXPECT_GT(g_interp_blocks_stepped, stepped0) << "the blocks with lines to fill stepped";
+}
+
+// A block of stores over four lines, as a register save, with each set of
+// its lines held. Opened on a load state with nothing to overlap and with
+// no load before a line it fills, it fills its lines on its record at the
+// cycles its steps fill them (a multiply waited for across a fill, a load
+// at a line's first word), also after a pending load retired at its first
+// instruction once that load's overlap is over; a line after a load, the
+// first line with a load pending, or a block opened in a load's overlap,
+// steps. Both ways alike, with an interrupt line raised at
+// each cycle of the run (interrupts on) taken at the same cycle and resume
+// address, in game RAM and in kernel code.
+TEST_F(InterpBlock, ABlockFillsItsLinesOnItsRecordWhereTheFillFindsNothingToOverlap) {
+  u32 words[] = {
+      0xACA40000u, // sw a0, 0(a1)
+      0xACA60004u, // sw a2, 4(a1)
+      0x012A0018u, // mult t1, t2
+      0xACA70008u, // sw a3, 8(a1)
+      0xACB0000Cu, // sw s0, 12(a1)
+      0x00006012u, // mflo t4: waits across the second line's fill
+      0xACAC0010u, // sw t4, 16(a1)
+      0x24630001u, // addiu v1, v1, 1
+      0x25EF0003u, // addiu t7, t7, 3 (or a load, below)
+      0xACA30014u, // sw v1, 20(a1)
+      0x01835821u, // addu t3, t4, v1
+      0xACAB0018u, // sw t3, 24(a1)
+      0x8CAD0000u, // lw t5, 0(a1): the last line's first word (or none, below)
+      0x03E00008u, // jr ra
+      0x01AC7021u, // addu t6, t5, t4
+      0x00000000u, // nop
+  };
+  struct Case {
+    const char *name;
+    u32 word8, word12;
+    u8 sink, overlap, pending, latency;
+    bool each_cycle; // the line raised at each cycle of the run, else never
+    u32 needs_held;  // the lines the record needs held, the rest it fills
+  };
+  constexpr u32 kAdd = 0x25EF0003u;  // addiu t7, t7, 3
+  constexpr u32 kLoad = 0x8CAD0000u; // lw t5, 0(a1)
+  const Case cases[] = {
+      {"no load before the last line", kAdd, kLoad, 8, 0, PSX_LOAD_REG_NONE, 0, true, 0},
+      {"opened with sink 0", kAdd, kLoad, 0, 0, PSX_LOAD_REG_NONE, 0, false, 0},
+      {"a load at the third line's first word", 0x8CAF0004u, kLoad, 8, 0, PSX_LOAD_REG_NONE, 0, false, 0b1000u},
+      {"opened in a load's overlap", kAdd, kLoad, 8, 2, PSX_LOAD_REG_NONE, 0, false, 0b1111u},
+      // The sink becomes 4 | 5 as the move retires; a fill clears it.
+      {"opened in a move's delay", kAdd, kLoad, 4, 0, 5, 0, false, 0b0001u},
+      // With no load after the fills, the block ends with the sink clear.
+      {"opened in a move's delay, no load", kAdd, 0x240D0005u, 0, 0, 9, 0, false, 0b0001u},
+      // Its overlap is over at the second line, not at the first's.
+      {"opened in a load's delay", kAdd, kLoad, 8, 0, 8, 3, false, 0b0001u},
+      {"opened in a longer load's delay", kAdd, kLoad, 8, 0, 8, 6, false, 0b0011u},
+  };
+  record_entries();
+  for (const u32 base : {kProg, kKernelProg}) {
+    for (const Case &c : cases) {
+      words[8] = c.word8;
+      words[12] = c.word12;
+      for (u32 held = 0; held < 16; ++held) {
+        SCOPED_TRACE(std::string(c.name) + (base == kProg ? ", game RAM" : ", kernel code") + ", lines held " +
+                     std::to_string(held));
+        const CPUState machine = cpu;
+        bool past_end = false;
+        // First with the line never raised, then raised at each cycle.
+        for (u64 at = 0; at < 1000 && !past_end; ++at) {
+          SCOPED_TRACE("the line raised at " + std::to_string(at));
+          cpu = machine;
+          hold_lines(base, held);
+          for (u32 i = 0; i < sizeof words / 4; ++i) put_word(base + 4 * i, words[i]);
+          for (u32 i = 0; i < 8; ++i) put_word(kData + 4 * i, 0);
+          cpu.gpr[5] = kData;
+          cpu.load_sink = c.sink;
+          cpu.load_stall[c.sink] = c.overlap;
+          cpu.pending_load_reg = c.pending;
+          cpu.pending_latency = c.latency;
+          const u64 records = on_record_;
+          ColdWarmEntries entries;
+          const Outcome ref = expect_alike([&] {
+            dispatch_with_line_raised(base, at ? at : ~0ull);
+            entries.check();
+          });
+          past_end = at ? at > ref.cycles : !c.each_cycle;
+          EXPECT_EQ(entries.ref[0].at != 0, at && at <= ref.cycles) << "the line raised inside the run is taken";
+          ASSERT_EQ(ref.cpu.pc, kSentinel);
+          u32 stored;
+          std::memcpy(&stored, &ref.ram[(kData & PSX_RAM_MASK) + 16], 4);
+          EXPECT_EQ(stored, ref.cpu.gpr[12]) << "the product stored";
+          if (at) continue;
+          // Two ways from the cold tags and two from the warm ones, which
+          // hold every line.
+          const bool cold_on_record = (held & c.needs_held) == c.needs_held;
+          EXPECT_EQ(on_record_ - records, cold_on_record ? 4u : 2u);
+        }
+        EXPECT_TRUE(past_end) << "a run ended before the deadline";
+      }
+    }
+  }
 }
 
 // Loads from outside RAM in the middle of a block: an interrupt line's
@@ -1042,16 +1147,7 @@ TEST_F(InterpBlock, LoadsFromOutsideRamInsideABlockRunAsTheirSteps) {
       cpu.gpr[4] = kData, cpu.gpr[5] = 0x1F801070u, cpu.gpr[6] = 0x1F800000u, cpu.gpr[7] = 0x1F801110u;
       cpu.gpr[25] = 0xBFC00000u;
       cpu.gpr[9] = cpu.gpr[12] = cpu.gpr[15] = 0;
-      const Outcome ref = expect_alike([&] {
-        g_i_stat = 0;
-        g_i_mask = 1u << 3;
-        cpu.cop0[12] = c.sr;
-        s_raise_at = at;
-        s_raised = false;
-        psx_device_clocks_install(kRaiseClock, 1);
-        dispatch_until_back(c.at);
-        psx_device_clocks_install(nullptr, 0);
-      });
+      const Outcome ref = expect_alike([&] { dispatch_with_line_raised(c.at, at, c.sr); });
       ASSERT_EQ(ref.cpu.pc, kSentinel);
       EXPECT_EQ(ref.cpu.gpr[3], 8u);
       EXPECT_EQ(ref.cpu.gpr[10], 0xCAFE0001u);
