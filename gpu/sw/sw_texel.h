@@ -104,6 +104,18 @@ inline SwGroup sw_group_load(const uint16_t *p) {
   return g;
 }
 inline void sw_group_store(uint16_t *p, SwGroup g) { memcpy(p, &g, sizeof g); }
+// Lanes 0 to n - 1 set, n 0-8: one load.
+inline SwGroup sw_group_first(int n) {
+  static const uint16_t kOnes[2 * SW_TEXEL_GROUP] = {0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF,
+                                                      0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF};
+  return sw_group_load(kOnes + SW_TEXEL_GROUP - n);
+}
+// Whether any lane of g is non-zero.
+inline int sw_group_any(SwGroup g) {
+  uint64_t halves[2];
+  memcpy(halves, &g, sizeof halves);
+  return (halves[0] | halves[1]) != 0;
+}
 
 // The groups of a span of n pixels that may go whole into a row with
 // `room` pixels from the span's start: every group where the row holds
@@ -148,6 +160,23 @@ __attribute__((always_inline)) inline int sw_span_groups(uint32_t *px, uint16_t 
     }
     return 0;
   }
+  // Most spans are one group or half of one: made and stored without the
+  // loop, the lanes past the span keeping the row's pixel.
+  if (n <= SW_TEXEL_GROUP / 2 && room >= SW_TEXEL_GROUP / 2) {
+    half(colour, drawn);
+    const SwGroup on = SwGroup(drawn != 0) & sw_group_first(n);
+    SwGroup row = {};
+    memcpy(&row, dst, sizeof row / 2);
+    const SwGroup to = (row & ~on) | ((colour | set) & on);
+    memcpy(dst, &to, sizeof to / 2);
+    return sw_group_any(on);
+  }
+  if (n <= SW_TEXEL_GROUP && room >= SW_TEXEL_GROUP) {
+    group(colour, drawn);
+    const SwGroup on = SwGroup(drawn != 0) & sw_group_first(n);
+    sw_group_store(dst, (sw_group_load(dst) & ~on) | ((colour | set) & on));
+    return sw_group_any(on);
+  }
   // Groups go whole into the row, the lanes past the span keeping the
   // row's pixel; a last group of four or fewer as half a group; a last
   // group the row has no room for, pixel by pixel.
@@ -177,15 +206,13 @@ __attribute__((always_inline)) inline int sw_span_groups(uint32_t *px, uint16_t 
     any |= on;
     j = n;
   }
-  uint64_t halves[2];
-  memcpy(halves, &any, sizeof halves);
-  uint64_t wrote = halves[0] | halves[1];
+  int wrote = sw_group_any(any);
   if (j < n) {
     group(colour, drawn);
     for (int k = 0; k < n - j; ++k) {
       dst[j + k] = drawn[k] ? uint16_t(colour[k] | set) : dst[j + k];
-      wrote |= drawn[k];
+      wrote |= drawn[k] != 0;
     }
   }
-  return wrote != 0;
+  return wrote;
 }

@@ -499,4 +499,41 @@ TEST_F(SwFastPath, A4BitColourTableChangedBetweenTrianglesIsReadAsItNowStands) {
   EXPECT_EQ(drawn, compared);
 }
 
+TEST_F(SwFastPath, A4BitColourTableUnderChangingModulationsIsReadWithEachOfThem) {
+  // One colour table, one triangle, drawn again and again under another
+  // modulation each time, with shaded triangles over the same table in
+  // between: what is kept of one table must never serve another
+  // modulation. Entries modulating to black (and black with bit 15) are
+  // still drawn; entry 0 is the transparent texel.
+  const RasterTarget t = target(1);
+  sw_set_mask_bits(0, 0);
+  sw_set_texture_window(0);
+  sw_set_semi_transparency(0, 0);
+  const int cx = 256, cy = 500;
+  for (int i = 0; i < 16; ++i) at(cx + i, cy) = rgb(i, 2 * i, 31 - i);
+  at(cx, cy) = 0;
+  at(cx + 1, cy) = 0x0001;
+  at(cx + 9, cy) = 0x8000;
+  at(cx + 10, cy) = 0x8421;
+  const SwVertex v[3] = {{100, 300, {40, 200, 90, 0, 0}},
+                         {300, 310, {250, 10, 128, 255, 20}},
+                         {120, 340, {128, 128, 0, 30, 200}}};
+  struct Mod {
+    int r, g, b, raw;
+  };
+  const Mod mods[] = {{128, 128, 128, 1}, {200, 40, 255, 0}, {200, 40, 254, 0}, {0, 0, 0, 0},
+                      {128, 128, 128, 0}, {64, 64, 64, 0},   {255, 255, 255, 0}, {200, 40, 255, 0}};
+  for (const Mod &m : mods) {
+    sw_set_color_modulation(m.r, m.g, m.b, m.raw);
+    const std::string what = "modulation " + std::to_string(m.r) + "," + std::to_string(m.g) +
+                             "," + std::to_string(m.b) + " raw " + std::to_string(m.raw);
+    compare(t, 300, 341, what + " textured",
+            [&](SwPath p) { raster_textured_triangle(&t, v, cx, cy, kPage4, p); });
+    compare(t, 300, 341, what + " shaded", [&](SwPath p) {
+      raster_shaded_textured_triangle(&t, v, cx, cy, kPage4, m.raw, p);
+    });
+  }
+  EXPECT_EQ(drawn, compared);
+}
+
 } // namespace
