@@ -23,6 +23,27 @@ SwTriRows *rows_of(const RasterTarget *t, const SwVertex v[3]) {
   return &s_rows;
 }
 
+// A flat triangle's rows where its colour is stored as it is: a row of a
+// group or fewer in one store where the row has room for the group (the
+// pixels past the span stored back as they were).
+void fill_rows(const RasterTarget *t, const SwTriRows *rows, uint16_t v) {
+  const bool marks = sw_span_marks(t);
+  const SwGroup value = SwGroup{} + v;
+  uint16_t *row = sw_row(t, rows->y0);
+  for (int i = 0; i < rows->n; ++i, row += t->width) {
+    const int x0 = rows->x_begin[i], n = rows->x_end[i] - x0;
+    if (n <= 0) continue;
+    uint16_t *dst = row + x0;
+    if (n <= SW_TEXEL_GROUP && t->width - x0 >= SW_TEXEL_GROUP) {
+      const SwGroup on = sw_group_first(n);
+      sw_group_store(dst, (sw_group_load(dst) & ~on) | (value & on));
+    } else {
+      sw_fill_pixels(dst, size_t(n), v);
+    }
+    if (marks) sw_span_done(t, rows->y0 + i, 1);
+  }
+}
+
 void run(const RasterTarget *t, const SwVertex v[3], SwTriCtx &c, SwPath path) {
   bool fast = path == SW_PATH_FAST && !c.perspective && !c.bilinear;
   if (c.textured) {
@@ -71,6 +92,10 @@ void raster_flat_triangle(const RasterTarget *t, const SwVertex v[3], uint16_t c
                           SwPath path) {
   const SwTriRows *rows = rows_of(t, v);
   const SwSpanOut out = sw_span_out();
+  if (path == SW_PATH_FAST && out.fills) {
+    fill_rows(t, rows, uint16_t(colour | out.set));
+    return;
+  }
   for (int i = 0; i < rows->n; ++i) {
     const int y = rows->y0 + i, x0 = rows->x_begin[i], x1 = rows->x_end[i];
     if (path == SW_PATH_FAST)

@@ -207,6 +207,8 @@ TEST_F(SwFastPath, SpansEndingAtOrNearTheRowsEndGivePixelByPixelResults) {
                                    std::to_string(y);
           compare(t, y, y + 41, what + " gouraud",
                   [&](SwPath p) { raster_gouraud_triangle(&t, v, p); });
+          compare(t, y, y + 41, what + " flat",
+                  [&](SwPath p) { raster_flat_triangle(&t, v, 0x2A55 | (gap & 1) << 15, p); });
           for (const int page : kPages) {
             const std::string at = what + " page " + std::to_string(page);
             compare(t, y, y + 41, at + " textured",
