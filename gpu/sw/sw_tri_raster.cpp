@@ -61,9 +61,24 @@ void run(const RasterTarget *t, const SwVertex v[3], SwTriCtx &c, SwPath path) {
   sw_tri_fast_rows(t, rows, &c);
 }
 
-// shaded: the R, G, B planes modulate each texel; otherwise mod_* do.
+// Whether the three vertices have the same colour: every pixel's colour
+// planes then give it as it is.
+bool same_colour(const SwVertex v[3]) {
+  for (int k = SW_ATTR_R; k <= SW_ATTR_B; ++k)
+    if (v[0].attr[k] != v[1].attr[k] || v[0].attr[k] != v[2].attr[k]) return false;
+  return true;
+}
+
+// shaded: the R, G, B planes modulate each texel; otherwise mod_* do. The
+// fast path modulates by one colour where the vertices share it.
 void textured(const RasterTarget *t, const SwVertex v[3], int clut_x, int clut_y, int texpage,
               int shaded, int mod_r, int mod_g, int mod_b, int raw, SwPath path) {
+  if (path == SW_PATH_FAST && shaded && same_colour(v)) {
+    shaded = 0;
+    mod_r = v[0].attr[SW_ATTR_R];
+    mod_g = v[0].attr[SW_ATTR_G];
+    mod_b = v[0].attr[SW_ATTR_B];
+  }
   SwTriCtx c{};
   c.first = shaded ? int(SW_ATTR_R) : int(SW_ATTR_U);
   c.count = SW_ATTR_V + 1 - c.first;
@@ -110,6 +125,15 @@ void raster_gouraud_triangle(const RasterTarget *t, const SwVertex v[3], SwPath 
   c.first = SW_ATTR_R;
   c.count = 3;
   c.shaded = 1;
+  // The fast path fills a triangle of one colour (with area) as a flat one.
+  if (path == SW_PATH_FAST && same_colour(v)) {
+    if (sw_tri_planes(t, v, c.first, 0, &c.planes))
+      raster_flat_triangle(t, v,
+                           uint16_t(v[0].attr[SW_ATTR_R] >> 3 | (v[0].attr[SW_ATTR_G] >> 3) << 5 |
+                                    (v[0].attr[SW_ATTR_B] >> 3) << 10),
+                           path);
+    return;
+  }
   if (sw_tri_planes(t, v, c.first, c.count, &c.planes)) run(t, v, c, path);
 }
 

@@ -538,4 +538,50 @@ TEST_F(SwFastPath, A4BitColourTableUnderChangingModulationsIsReadWithEachOfThem)
   EXPECT_EQ(drawn, compared);
 }
 
+TEST_F(SwFastPath, TrianglesWhoseVerticesShareAColourGivePixelByPixelResults) {
+  // Gouraud and shaded textured triangles with one colour at all three
+  // vertices (and, beside them, with one vertex a step off it), at scales
+  // 1 and 2, every depth with and without a texture window, every blend
+  // mode and mask setting: the pixel-by-pixel rule shades them per pixel.
+  struct Colour {
+    int r, g, b;
+  };
+  const Colour colours[] = {{128, 128, 128}, {200, 40, 255}, {0, 0, 0}, {255, 255, 255}, {7, 8, 9}};
+  std::mt19937 rng(11);
+  for (const int scale : {1, 2}) {
+    const RasterTarget t = target(scale);
+    for (int i = 0; i < 5 * 4 * 3 * 2; ++i) {
+      const int blend = i % 5 - 1, mask = i / 5 % 4, depth = i / 20 % 3, window = i / 60 % 2;
+      sw_set_semi_transparency(blend >= 0, blend < 0 ? 0 : blend);
+      sw_set_mask_bits(mask & 1, mask >> 1);
+      sw_set_texture_window(window ? 0x3 | 0x2 << 5 | 0x1 << 10 | 0x1 << 15 : 0);
+      sw_set_color_modulation(90, 128, 200, 0);
+      for (const Colour &c : colours)
+        for (const int off : {0, 1}) {
+          SwVertex v[3] = {vertex(rng, scale, 120), vertex(rng, scale, 120),
+                           vertex(rng, scale, 120)};
+          for (SwVertex &p : v) {
+            p.attr[SW_ATTR_R] = c.r;
+            p.attr[SW_ATTR_G] = c.g;
+            p.attr[SW_ATTR_B] = c.b;
+          }
+          v[2].attr[SW_ATTR_G] ^= off;
+          const std::string what = "scale " + std::to_string(scale) + " case " +
+                                   std::to_string(i) + " colour " + std::to_string(c.r) + "," +
+                                   std::to_string(c.g) + "," + std::to_string(c.b) + " off " +
+                                   std::to_string(off);
+          const int ty0 = std::min({v[0].y, v[1].y, v[2].y}),
+                    ty1 = std::max({v[0].y, v[1].y, v[2].y});
+          compare(t, ty0, ty1, what + " gouraud",
+                  [&](SwPath p) { raster_gouraud_triangle(&t, v, p); });
+          for (const int raw : {0, 1})
+            compare(t, ty0, ty1, what + " shaded raw " + std::to_string(raw), [&](SwPath p) {
+              raster_shaded_textured_triangle(&t, v, 256, 480, kPages[depth], raw, p);
+            });
+        }
+    }
+  }
+  EXPECT_GT(drawn, compared * 9 / 10) << drawn << " of " << compared;
+}
+
 } // namespace
