@@ -92,9 +92,6 @@ inline uint32_t sw_texel_px(uint16_t texel, uint16_t colour) {
 // Texel buffers of a span chunk, with room for a group of 8 more.
 enum { SW_TEXEL_GROUP = 8, SW_TEXEL_BUFFER = SW_SPAN_CHUNK + 8 };
 
-// The whole groups n pixels take.
-inline int sw_texel_groups(int n) { return (n + SW_TEXEL_GROUP - 1) & ~(SW_TEXEL_GROUP - 1); }
-
 // A group of 16-bit pixels as one vector.
 typedef uint16_t SwGroup __attribute__((vector_size(2 * SW_TEXEL_GROUP)));
 typedef int16_t SwGroupS __attribute__((vector_size(2 * SW_TEXEL_GROUP)));
@@ -104,14 +101,17 @@ inline SwGroup sw_group_load(const uint16_t *p) {
   return g;
 }
 inline void sw_group_store(uint16_t *p, SwGroup g) { memcpy(p, &g, sizeof g); }
-
-// The groups of a span of n pixels that may go whole into a row with
-// `room` pixels from the span's start: every group where the row holds
-// them all (the pixels past the span are read and stored back as they
-// were), else the whole groups inside the span alone.
-inline int sw_group_end(int n, int room) {
-  const int m = sw_texel_groups(n);
-  return room >= m ? m : n & ~(SW_TEXEL_GROUP - 1);
+// Lanes 0 to n - 1 set, n 0-8: one load.
+inline SwGroup sw_group_first(int n) {
+  static const uint16_t kOnes[2 * SW_TEXEL_GROUP] = {0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF,
+                                                      0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF};
+  return sw_group_load(kOnes + SW_TEXEL_GROUP - n);
+}
+// Whether any lane of g is non-zero.
+inline int sw_group_any(SwGroup g) {
+  uint64_t halves[2];
+  memcpy(halves, &g, sizeof halves);
+  return (halves[0] | halves[1]) != 0;
 }
 
 // Whether colours r, g, b for a whole primitive leave its texels as they
@@ -148,44 +148,37 @@ __attribute__((always_inline)) inline int sw_span_groups(uint32_t *px, uint16_t 
     }
     return 0;
   }
-  // Groups go whole into the row, the lanes past the span keeping the
-  // row's pixel; a last group of four or fewer as half a group; a last
-  // group the row has no room for, pixel by pixel.
-  typedef int16_t Lanes __attribute__((vector_size(2 * SW_TEXEL_GROUP)));
-  const Lanes lane = {0, 1, 2, 3, 4, 5, 6, 7};
-  const int tail = n & (SW_TEXEL_GROUP - 1);
-  const bool halved =
-      tail != 0 && tail <= SW_TEXEL_GROUP / 2 && room - (n - tail) >= SW_TEXEL_GROUP / 2;
-  const int whole = halved ? n - tail : sw_group_end(n, room);
+  // Every group but the last goes whole into the row. The last, lanes 0
+  // to m - 1 of it the span's, the others keeping the row's pixel: as half
+  // a group when m is four or fewer and the row has room for four, whole
+  // where the row has room for it, else pixel by pixel. Most spans are
+  // that last group alone.
+  const int last = (n - 1) & ~(SW_TEXEL_GROUP - 1), m = n - last;
   SwGroup any = {};
-  Lanes left = int16_t(n) - lane; // from each lane to the span's end
-  int j = 0;
-  for (; j < whole; j += SW_TEXEL_GROUP, left -= int16_t(SW_TEXEL_GROUP)) {
+  for (int j = 0; j < last; j += SW_TEXEL_GROUP) {
     group(colour, drawn);
-    const SwGroup on = SwGroup(drawn != 0) & SwGroup(left > 0);
+    const SwGroup on = SwGroup(drawn != 0);
     sw_group_store(dst + j, (sw_group_load(dst + j) & ~on) | ((colour | set) & on));
     any |= on;
   }
-  if (halved) {
+  dst += last;
+  room -= last;
+  if (m <= SW_TEXEL_GROUP / 2 && room >= SW_TEXEL_GROUP / 2) {
     // Four pixels read and stored back, the span's among them.
     half(colour, drawn);
-    const SwGroup on = SwGroup(drawn != 0) & SwGroup(left > 0);
+    const SwGroup on = SwGroup(drawn != 0) & sw_group_first(m);
     SwGroup row = {};
-    memcpy(&row, dst + j, sizeof row / 2);
+    memcpy(&row, dst, sizeof row / 2);
     const SwGroup to = (row & ~on) | ((colour | set) & on);
-    memcpy(dst + j, &to, sizeof to / 2);
-    any |= on;
-    j = n;
+    memcpy(dst, &to, sizeof to / 2);
+    return sw_group_any(any | on);
   }
-  uint64_t halves[2];
-  memcpy(halves, &any, sizeof halves);
-  uint64_t wrote = halves[0] | halves[1];
-  if (j < n) {
-    group(colour, drawn);
-    for (int k = 0; k < n - j; ++k) {
-      dst[j + k] = drawn[k] ? uint16_t(colour[k] | set) : dst[j + k];
-      wrote |= drawn[k];
-    }
+  group(colour, drawn);
+  const SwGroup on = SwGroup(drawn != 0) & sw_group_first(m);
+  if (room >= SW_TEXEL_GROUP) {
+    sw_group_store(dst, (sw_group_load(dst) & ~on) | ((colour | set) & on));
+  } else {
+    for (int k = 0; k < m; ++k) dst[k] = on[k] ? uint16_t(colour[k] | set) : dst[k];
   }
-  return wrote != 0;
+  return sw_group_any(any | on);
 }

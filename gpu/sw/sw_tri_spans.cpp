@@ -133,7 +133,7 @@ template <bool Clamp> struct Modulation<false, Clamp> {
 // inside VRAM, where those of the span's pixels lie already.
 template <int Depth, bool Window> struct TexelFetch {
   SwTexelRead tx;
-  explicit TexelFetch(const SwTriCtx *c) : tx(c->tex.read) {}
+  TexelFetch(const SwTriCtx *c, bool) : tx(c->tex.read) {}
   void place(int *at, int *part, Ints u, Ints v) const {
     const Ints w = sw_texel_word<Depth, Window>(tx, u, v) & int(SW_VRAM_W * SW_VRAM_H - 1);
     const Ints sh = sw_texel_shift<Depth, Window>(tx, u);
@@ -173,46 +173,61 @@ __attribute__((always_inline)) inline SwGroup fetch_half(const Fetch &f, Ints u0
 }
 
 // A 4-bit colour table spread by byte: entry b the texel of b's low
-// nibble, entry 256 + b that of its high one; and the table it was made
-// of. The triangles of a model mostly share one table, so that the last
-// is kept and made again only when the table read differs from it. One
+// nibble, entry 256 + b that of its high one; and the 16 entries it was
+// made of. The triangles of a model mostly share one table, so that the
+// last is kept and made again only when the entries differ from it: one
+// of texels, one of colours (for pixels stored as they are). One
 // primitive is drawn at a time, on the emulation thread alone.
 struct ByByte {
   SwGroup of[2];
   bool made;
   uint16_t texel[512];
 };
-ByByte s_by_byte;
+ByByte s_by_byte[2];
 
-const uint16_t *by_byte_of(const uint16_t *clut) {
-  const SwGroup low[2] = {sw_group_load(clut), sw_group_load(clut + SW_TEXEL_GROUP)};
-  const SwGroup same = (low[0] == s_by_byte.of[0]) & (low[1] == s_by_byte.of[1]);
+const uint16_t *by_byte_of(ByByte &b, const SwGroup low[2]) {
+  const SwGroup same = (low[0] == b.of[0]) & (low[1] == b.of[1]);
   uint64_t halves[2];
   memcpy(halves, &same, sizeof halves);
-  if (s_by_byte.made && (halves[0] & halves[1]) == ~uint64_t{0}) return s_by_byte.texel;
+  if (b.made && (halves[0] & halves[1]) == ~uint64_t{0}) return b.texel;
   for (int h = 0; h < 16; ++h) {
-    const SwGroup high = SwGroup{} + clut[h];
+    const SwGroup high = SwGroup{} + low[h / SW_TEXEL_GROUP][h % SW_TEXEL_GROUP];
     for (int k = 0; k < 2; ++k) {
-      sw_group_store(s_by_byte.texel + 16 * h + SW_TEXEL_GROUP * k, low[k]);
-      sw_group_store(s_by_byte.texel + 256 + 16 * h + SW_TEXEL_GROUP * k, high);
+      sw_group_store(b.texel + 16 * h + SW_TEXEL_GROUP * k, low[k]);
+      sw_group_store(b.texel + 256 + 16 * h + SW_TEXEL_GROUP * k, high);
     }
   }
-  s_by_byte.of[0] = low[0];
-  s_by_byte.of[1] = low[1];
-  s_by_byte.made = true;
-  return s_by_byte.texel;
+  b.of[0] = low[0];
+  b.of[1] = low[1];
+  b.made = true;
+  return b.texel;
+}
+
+// The spread table of a 4-bit colour table's texels, or, Coloured, of
+// the colours they give through the primitive's modulation: bit 15 set
+// for a texel drawn, the colour in bits 0-14, 0 for one not drawn.
+const uint16_t *by_byte_of(const SwTriCtx *c, const uint16_t *clut, bool coloured) {
+  SwGroup low[2] = {sw_group_load(clut), sw_group_load(clut + SW_TEXEL_GROUP)};
+  if (coloured) {
+    const SwGroup r = SwGroup{} + uint16_t(c->mod_r), g = SwGroup{} + uint16_t(c->mod_g),
+                  b = SwGroup{} + uint16_t(c->mod_b);
+    const bool plain = sw_texels_plain(r[0], g[0], b[0]);
+    for (SwGroup &t : low)
+      t = (sw_group_colours(t, r, g, b, plain) | uint16_t(SW_PX_BLEND)) & SwGroup(t != 0);
+  }
+  return by_byte_of(s_by_byte[coloured], low);
 }
 
 // A 4-bit texel is read as its byte, looked up in the colour table
-// spread by byte.
+// spread by byte; Coloured, the table gives the modulated colours.
 template <bool Window> struct TexelFetch<0, Window> {
   SwTexelRead tx;
   const uint8_t *bytes;
   const uint16_t *by_byte;
   Ints page;
-  explicit TexelFetch(const SwTriCtx *c)
+  TexelFetch(const SwTriCtx *c, bool coloured)
       : tx(c->tex.read), bytes(reinterpret_cast<const uint8_t *>(tx.vram)),
-        by_byte(by_byte_of(tx.clut)), page(Ints{} + sw_texel_page_byte(tx)) {}
+        by_byte(by_byte_of(c, tx.clut, coloured)), page(Ints{} + sw_texel_page_byte(tx)) {}
   void place(int *at, int *part, Ints u, Ints v) const {
     const Ints b = sw_texel_byte<Window>(tx, u, v, page) & int(2 * SW_VRAM_W * SW_VRAM_H - 1);
     const Ints half = sw_texel_nibble<Window>(tx, u);
@@ -223,14 +238,19 @@ template <bool Window> struct TexelFetch<0, Window> {
 };
 
 // Textured triangles, a group at a time: its texels read, then modulated
-// all together.
+// all together. Unshaded 4-bit texels stored as they are come modulated
+// out of their table (Coloured): what is drawn lies in bit 15.
 template <int Depth, bool Shaded, bool Clamp, bool Window, bool Direct> struct TextureSource {
+  static constexpr bool kColoured = Depth == 0 && !Shaded && Direct;
   TexelFetch<Depth, Window> fetch;
   Plane<Clamp> u, v;
   Modulation<Shaded, Clamp> mod;
   uint16_t set;
   explicit TextureSource(const SwTriCtx *c)
-      : fetch(c), u(c, SW_ATTR_U), v(c, SW_ATTR_V), mod(c), set(c->out.set) {}
+      : fetch(c, kColoured), u(c, SW_ATTR_U), v(c, SW_ATTR_V), mod(c), set(c->out.set) {}
+  SwGroup colours(SwGroup t, typename Modulation<Shaded, Clamp>::Runs &ms) const {
+    return kColoured ? SwGroup(t & 0x7FFF) : mod.colours(t, ms);
+  }
 
   __attribute__((always_inline)) int operator()(uint32_t *px, uint16_t *dst, int n, int room,
                                                 const uint32_t acc[SW_ATTRS]) const {
@@ -238,14 +258,14 @@ template <int Depth, bool Shaded, bool Clamp, bool Window, bool Direct> struct T
     typename Modulation<Shaded, Clamp>::Runs ms = mod.start(acc);
     const auto group = [&](SwGroup &colour, SwGroup &drawn) __attribute__((always_inline)) {
       drawn = fetch_group(fetch, u.value(us.a), u.value(us.b), v.value(vs.a), v.value(vs.b));
-      colour = mod.colours(drawn, ms);
+      colour = colours(drawn, ms);
       u.next(us);
       v.next(vs);
     };
     // A span's last four pixels or fewer: half the texels read.
     const auto half = [&](SwGroup &colour, SwGroup &drawn) __attribute__((always_inline)) {
       drawn = fetch_half(fetch, u.value(us.a), v.value(vs.a));
-      colour = mod.colours(drawn, ms);
+      colour = colours(drawn, ms);
     };
     return sw_span_groups<Direct>(px, dst, n, room, set, group, half);
   }

@@ -56,7 +56,10 @@ void put_rows(int64_t xa, int64_t sa, int64_t xb, int64_t sb, int n, int lo, int
   __m128i a01 = _mm_set_epi64x(xa + sa, xa), a23 = _mm_set_epi64x(xa + 3 * sa, xa + 2 * sa);
   __m128i b01 = _mm_set_epi64x(xb + sb, xb), b23 = _mm_set_epi64x(xb + 3 * sb, xb + 2 * sb);
   const __m128i lo16 = _mm_set1_epi16(int16_t(lo)), hi16 = _mm_set1_epi16(int16_t(hi));
-  for (; fits && i + 4 <= n; i += 4) {
+  // The last four may run up to three rows past n, into the room the
+  // rows keep for them (or into the lower edge's first rows, which its
+  // walk writes next).
+  for (; fits && i < n; i += 4) {
     const __m128i a = _mm_castps_si128(
         _mm_shuffle_ps(_mm_castsi128_ps(a01), _mm_castsi128_ps(a23), _MM_SHUFFLE(3, 1, 3, 1)));
     const __m128i b = _mm_castps_si128(

@@ -207,6 +207,8 @@ TEST_F(SwFastPath, SpansEndingAtOrNearTheRowsEndGivePixelByPixelResults) {
                                    std::to_string(y);
           compare(t, y, y + 41, what + " gouraud",
                   [&](SwPath p) { raster_gouraud_triangle(&t, v, p); });
+          compare(t, y, y + 41, what + " flat",
+                  [&](SwPath p) { raster_flat_triangle(&t, v, 0x2A55 | (gap & 1) << 15, p); });
           for (const int page : kPages) {
             const std::string at = what + " page " + std::to_string(page);
             compare(t, y, y + 41, at + " textured",
@@ -497,6 +499,89 @@ TEST_F(SwFastPath, A4BitColourTableChangedBetweenTrianglesIsReadAsItNowStands) {
     }
   }
   EXPECT_EQ(drawn, compared);
+}
+
+TEST_F(SwFastPath, A4BitColourTableUnderChangingModulationsIsReadWithEachOfThem) {
+  // One colour table, one triangle, drawn again and again under another
+  // modulation each time, with shaded triangles over the same table in
+  // between: what is kept of one table must never serve another
+  // modulation. Entries modulating to black (and black with bit 15) are
+  // still drawn; entry 0 is the transparent texel.
+  const RasterTarget t = target(1);
+  sw_set_mask_bits(0, 0);
+  sw_set_texture_window(0);
+  sw_set_semi_transparency(0, 0);
+  const int cx = 256, cy = 500;
+  for (int i = 0; i < 16; ++i) at(cx + i, cy) = rgb(i, 2 * i, 31 - i);
+  at(cx, cy) = 0;
+  at(cx + 1, cy) = 0x0001;
+  at(cx + 9, cy) = 0x8000;
+  at(cx + 10, cy) = 0x8421;
+  const SwVertex v[3] = {{100, 300, {40, 200, 90, 0, 0}},
+                         {300, 310, {250, 10, 128, 255, 20}},
+                         {120, 340, {128, 128, 0, 30, 200}}};
+  struct Mod {
+    int r, g, b, raw;
+  };
+  const Mod mods[] = {{128, 128, 128, 1}, {200, 40, 255, 0}, {200, 40, 254, 0}, {0, 0, 0, 0},
+                      {128, 128, 128, 0}, {64, 64, 64, 0},   {255, 255, 255, 0}, {200, 40, 255, 0}};
+  for (const Mod &m : mods) {
+    sw_set_color_modulation(m.r, m.g, m.b, m.raw);
+    const std::string what = "modulation " + std::to_string(m.r) + "," + std::to_string(m.g) +
+                             "," + std::to_string(m.b) + " raw " + std::to_string(m.raw);
+    compare(t, 300, 341, what + " textured",
+            [&](SwPath p) { raster_textured_triangle(&t, v, cx, cy, kPage4, p); });
+    compare(t, 300, 341, what + " shaded", [&](SwPath p) {
+      raster_shaded_textured_triangle(&t, v, cx, cy, kPage4, m.raw, p);
+    });
+  }
+  EXPECT_EQ(drawn, compared);
+}
+
+TEST_F(SwFastPath, TrianglesWhoseVerticesShareAColourGivePixelByPixelResults) {
+  // Gouraud and shaded textured triangles with one colour at all three
+  // vertices (and, beside them, with one vertex a step off it), at scales
+  // 1 and 2, every depth with and without a texture window, every blend
+  // mode and mask setting: the pixel-by-pixel rule shades them per pixel.
+  struct Colour {
+    int r, g, b;
+  };
+  const Colour colours[] = {{128, 128, 128}, {200, 40, 255}, {0, 0, 0}, {255, 255, 255}, {7, 8, 9}};
+  std::mt19937 rng(11);
+  for (const int scale : {1, 2}) {
+    const RasterTarget t = target(scale);
+    for (int i = 0; i < 5 * 4 * 3 * 2; ++i) {
+      const int blend = i % 5 - 1, mask = i / 5 % 4, depth = i / 20 % 3, window = i / 60 % 2;
+      sw_set_semi_transparency(blend >= 0, blend < 0 ? 0 : blend);
+      sw_set_mask_bits(mask & 1, mask >> 1);
+      sw_set_texture_window(window ? 0x3 | 0x2 << 5 | 0x1 << 10 | 0x1 << 15 : 0);
+      sw_set_color_modulation(90, 128, 200, 0);
+      for (const Colour &c : colours)
+        for (const int off : {0, 1}) {
+          SwVertex v[3] = {vertex(rng, scale, 120), vertex(rng, scale, 120),
+                           vertex(rng, scale, 120)};
+          for (SwVertex &p : v) {
+            p.attr[SW_ATTR_R] = c.r;
+            p.attr[SW_ATTR_G] = c.g;
+            p.attr[SW_ATTR_B] = c.b;
+          }
+          v[2].attr[SW_ATTR_G] ^= off;
+          const std::string what = "scale " + std::to_string(scale) + " case " +
+                                   std::to_string(i) + " colour " + std::to_string(c.r) + "," +
+                                   std::to_string(c.g) + "," + std::to_string(c.b) + " off " +
+                                   std::to_string(off);
+          const int ty0 = std::min({v[0].y, v[1].y, v[2].y}),
+                    ty1 = std::max({v[0].y, v[1].y, v[2].y});
+          compare(t, ty0, ty1, what + " gouraud",
+                  [&](SwPath p) { raster_gouraud_triangle(&t, v, p); });
+          for (const int raw : {0, 1})
+            compare(t, ty0, ty1, what + " shaded raw " + std::to_string(raw), [&](SwPath p) {
+              raster_shaded_textured_triangle(&t, v, 256, 480, kPages[depth], raw, p);
+            });
+        }
+    }
+  }
+  EXPECT_GT(drawn, compared * 9 / 10) << drawn << " of " << compared;
 }
 
 } // namespace
