@@ -51,11 +51,11 @@ savestate/selfcheck/selfcheck_config.cpp
 # One line per file: "<bytes> <project headers> <file>". The compile command
 # of the file's entry (its program entry, else its first) is rerun with -E,
 # its output counted, and its dependency list kept to the headers under the
-# source root.
+# source root or the build folder (those the build writes are read too).
 measure_py=$(cat <<'EOF'
 import json, os, shlex, subprocess, sys, tempfile
 from concurrent.futures import ThreadPoolExecutor
-db, root, jobs = sys.argv[1], sys.argv[2], int(sys.argv[3])
+db, root, build, jobs = sys.argv[1], sys.argv[2], os.path.realpath(sys.argv[3]), int(sys.argv[4])
 want = [l.strip() for l in sys.stdin if l.strip()]
 # A translated file's program entry compiles a wrapper in the build folder
 # (.../xl_files/<file>) that includes it; that entry stands for the file.
@@ -92,7 +92,8 @@ def one(f):
         text = open(dep.name).read().replace("\\\n", " ").split(":", 1)[1].split()
     src = os.path.join(root, f)
     heads = {os.path.normpath(os.path.join(d, h)) for h in text}
-    heads = {h for h in heads if h.startswith(root + "/") and h != src and "/build" not in h}
+    ours = lambda h: h.startswith(root + "/") or h.startswith(build + "/")
+    heads = {h for h in heads if ours(os.path.realpath(h)) and h != src and "/xl_files/" not in h}
     return f"{len(p.stdout)} {len(heads)} {f}"
 
 with ThreadPoolExecutor(jobs) as pool:
@@ -100,15 +101,15 @@ with ThreadPoolExecutor(jobs) as pool:
         print(line)
 EOF
 )
-measure() { python3 -c "$measure_py" "$db" "$root" "$jobs"; }
+measure() { python3 -c "$measure_py" "$db" "$root" "$build" "$jobs"; }
 
 summary() {
   awk -v what="$1" '
     $1 == "-" { print "header-cost: not in the build: " $3 > "/dev/stderr"; next }
     $1 == "!" { print "header-cost: does not preprocess: " $3 > "/dev/stderr"; next }
-    { bytes += $1; heads += $2; ++n }
-    END { if (n) printf "%-22s %5d files %12d bytes (%8.1f KiB a file) %6.1f project headers a file\n",
-                        what, n, bytes, bytes / n / 1024, heads / n }'
+    { bytes += $1; heads += $2; if ($2 > most) most = $2; ++n }
+    END { if (n) printf "%-22s %5d files %12d bytes (%8.1f KiB a file) %6.1f project headers a file, at most %d\n",
+                        what, n, bytes, bytes / n / 1024, heads / n, most }'
 }
 
 cd "$root"

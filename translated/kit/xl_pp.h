@@ -6,8 +6,7 @@
 #pragma once
 
 #include "core/types/types.h"
-#include "translated/kit/xl_dec.h"
-#include "translated/kit/xl_each.h"
+#include "translated/kit/xl_count.h"
 
 #define XL_CAT(a, b) XL_CAT_(a, b)
 #define XL_CAT_(a, b) a##b

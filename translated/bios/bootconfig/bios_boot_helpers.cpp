@@ -1,7 +1,6 @@
 // The start-up's helpers around the boot configuration: the blank test,
 // the private bounded compare, the SPU volume silence, the fatal start-up
 // error, the private string copy and append, and the program-start wrapper.
-#include "translated/bios/exec/guest_bios_exec.h"
 #include "translated/kit/xl_kit.h"
 
 // Blank test: 1 for 32 and 9-13, else 0; a0 comes back less 9 unless it

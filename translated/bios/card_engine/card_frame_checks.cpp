@@ -1,6 +1,5 @@
 // The card frame's check byte and the two entry tests of the directory
 // write-back.
-#include "translated/bios/card_engine/guest_bios_card_engine.h"
 #include "translated/kit/xl_kit.h"
 
 // Check-byte store: byte 127 = the XOR of bytes 0-126.

@@ -1,10 +1,10 @@
 // Guest data of the memory-card layer's engine: the per-port words of the
 // asynchronous operations (+4 x port, port = channel / 16) and the table
-// that names each state's handler. The done word, the four completion flags
-// and the card event class are the card waits' (guest_bios_card_io.h).
+// that names each state's handler; with them the words of the card waits and
+// transfer starters (translated/bios/card_io/), which the engine and the
+// card file layer set: the done word, the four completion flags, the card
+// event class and the card driver's per-port state.
 #pragma once
-
-#include "translated/bios/card_io/guest_bios_card_io.h"
 
 // Completion handler (0x1FC00EE0): the operation running on the port
 // (0 idle, 1 status request, 2 read, 3 write, 4 directory load, 7 write
@@ -36,3 +36,23 @@
 #define bios_card_broken_sectors 0x00004C88u
 #define bios_card_frame_buffer 0x00004D28u
 #define bios_card_directory 0x00004E28u
+
+// Completion reset (0x1FC07578): the done word and the four condition flags
+// (0xAE9C + 4 x i), all cleared before the card events are taken back.
+#define bios_card_done 0x00004C00u
+#define bios_card_flags 0x0000AE9Cu
+#define bios_card_flag1 0x0000AEA0u
+#define bios_card_flag2 0x0000AEA4u
+#define bios_card_flag3 0x0000AEA8u
+// The card events' class.
+#define bios_card_event_class 0xF4000001u
+// Transfer starters (0x1FC07760): per port p the sector, port code, step
+// routine and buffer words (+4p) and the state byte (+p, bit 0 = idle);
+// the step counter both ports share; the port the driver finished last.
+#define bios_card_sector 0x00004C08u
+#define bios_card_port_code 0x00004C10u
+#define bios_card_step_routine 0x00004C18u
+#define bios_card_buffer 0x00004C28u
+#define bios_card_step 0x00004C48u
+#define bios_card_port_state 0x00004C4Cu
+#define bios_card_finished_port 0x00004C54u

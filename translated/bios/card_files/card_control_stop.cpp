@@ -1,4 +1,5 @@
 // The card device's stop for the control operation it does not support.
+#include "translated/bios/card_engine/guest_bios_card_engine.h"
 #include "translated/bios/card_files/guest_bios_card_files.h"
 #include "translated/kit/xl_kit.h"
 

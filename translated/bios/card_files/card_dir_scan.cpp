@@ -1,5 +1,6 @@
 // The card directory scan: the first entry at or after an index whose name
 // matches a pattern, '?' standing for any one character.
+#include "translated/bios/card_engine/guest_bios_card_engine.h"
 #include "translated/bios/card_files/guest_bios_card_files.h"
 #include "translated/kit/xl_kit.h"
 

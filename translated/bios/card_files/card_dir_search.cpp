@@ -1,6 +1,8 @@
 // The card device's first and next directory entry: one search for the
 // whole system, its index and pattern kept between the calls.
+#include "translated/bios/card_engine/guest_bios_card_engine.h"
 #include "translated/bios/card_files/guest_bios_card_files.h"
+#include "translated/bios/files/guest_bios_files.h"
 #include "translated/kit/xl_kit.h"
 
 // Next directory entry: a0 = descriptor, a1 = BiosDirEntry. The scan from

@@ -1,6 +1,6 @@
 // The guarded directory update and the two stand-alone entries beside it:
 // the auto-format flag exchange and the card busy test.
-#include "translated/bios/card_files/guest_bios_card_files.h"
+#include "translated/bios/card_engine/guest_bios_card_engine.h"
 #include "translated/kit/xl_kit.h"
 
 // Guarded directory update: a0 = channel, a1 = marks. The frames marked

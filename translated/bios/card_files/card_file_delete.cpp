@@ -1,6 +1,8 @@
 // The card device's delete: the file's blocks marked deleted in the cache,
 // their links and size kept, and written back through the guarded update.
+#include "translated/bios/card_engine/guest_bios_card_engine.h"
 #include "translated/bios/card_files/guest_bios_card_files.h"
+#include "translated/bios/files/guest_bios_files.h"
 #include "translated/kit/xl_kit.h"
 
 // Delete: a0 = descriptor, a1 = name (a pattern). The first block 0xA1,

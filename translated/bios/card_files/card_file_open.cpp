@@ -1,7 +1,9 @@
 // The card device's open, which also creates a file: the name found with
 // the directory scan, a new file's entries taken from the free and deleted
 // ones and written back through the guarded directory update.
+#include "translated/bios/card_engine/guest_bios_card_engine.h"
 #include "translated/bios/card_files/guest_bios_card_files.h"
+#include "translated/bios/files/guest_bios_files.h"
 #include "translated/kit/xl_kit.h"
 
 // Open: a0 = descriptor, a1 = name (a pattern), a2 = mode. Without 0x200

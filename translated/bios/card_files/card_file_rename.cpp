@@ -1,6 +1,8 @@
 // The card device's rename: a new name into the file's first entry,
 // written back through the guarded update, the old one back on failure.
+#include "translated/bios/card_engine/guest_bios_card_engine.h"
 #include "translated/bios/card_files/guest_bios_card_files.h"
+#include "translated/bios/files/guest_bios_files.h"
 #include "translated/kit/xl_kit.h"
 
 // Rename: a0 = descriptor, a1 = old name, a3 = new name (patterns). A file

@@ -1,6 +1,8 @@
 // The card device's file write: whole sectors from a buffer into a file's
 // blocks, each run closed by a status request, or handed to the card engine.
+#include "translated/bios/card_engine/guest_bios_card_engine.h"
 #include "translated/bios/card_files/guest_bios_card_files.h"
+#include "translated/bios/files/guest_bios_files.h"
 #include "translated/kit/xl_kit.h"
 
 // Card file write: a0 = descriptor, a1 = buffer, a2 = bytes; whole sectors

@@ -1,5 +1,5 @@
 // The port lock and the directory write-back under the guarded update.
-#include "translated/bios/card_files/guest_bios_card_files.h"
+#include "translated/bios/card_engine/guest_bios_card_engine.h"
 #include "translated/kit/xl_kit.h"
 
 // Port lock: a0 = channel. State 1 while the status request is pending,

@@ -1,6 +1,6 @@
 // The sector mapping through a file's chain of blocks and the lookup of a
 // broken sector's replacement.
-#include "translated/bios/card_files/guest_bios_card_files.h"
+#include "translated/bios/card_engine/guest_bios_card_engine.h"
 #include "translated/kit/xl_kit.h"
 
 // Sector mapping: a0 = port, a1 = first entry, a2 = file sector. One link

@@ -1,5 +1,6 @@
 // The card device's stops for the operations it does not support: the
 // report with the caller's address, the debug port's stop byte, the loop.
+#include "translated/bios/card_engine/guest_bios_card_engine.h"
 #include "translated/bios/card_files/guest_bios_card_files.h"
 #include "translated/kit/xl_kit.h"
 

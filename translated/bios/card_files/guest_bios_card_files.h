@@ -3,10 +3,6 @@
 // directory search of the card device.
 #pragma once
 
-#include "translated/bios/card_engine/guest_bios_card_engine.h"
-#include "translated/bios/cdfs/guest_bios_cdfs.h"
-#include "translated/bios/files/guest_bios_files.h"
-
 // Guarded directory update (0x1FC0175C): the caller's table of 15 marks, one
 // per directory entry: 0x52 writes the entry's frame in the first pass, 0x51
 // in the second, anything else not at all.

@@ -1,6 +1,6 @@
 // The card transfer starters: a request on an idle port, its state byte
 // written last, and the query of the port the driver finished.
-#include "translated/bios/card_io/guest_bios_card_io.h"
+#include "translated/bios/card_engine/guest_bios_card_engine.h"
 #include "translated/kit/xl_kit.h"
 
 XL_BIOS_FN(1FC07760, 2, (BFC07768, 1), (BFC0776C, 9), (BFC07790, 2), (BFC07798, 3), (BFC077A4, 25))

@@ -1,6 +1,6 @@
 // The card file layer's completion waits: the five completion words polled
 // once a pass, the reset that clears them and takes the card events back.
-#include "translated/bios/card_io/guest_bios_card_io.h"
+#include "translated/bios/card_engine/guest_bios_card_engine.h"
 #include "translated/kit/xl_kit.h"
 
 XL_BIOS_FN(1FC07578, 18, (BFC075C0, 4), (BFC075D0, 4), (BFC075E0, 9))

@@ -2,6 +2,7 @@
 // the read command, test its flag byte and its first answer. A card that
 // reports a failure or a new card at step 3 ends the check itself.
 #include "translated/bios/cards/guest_bios_cards.h"
+#include "translated/bios/pads/guest_bios_pads.h"
 #include "translated/kit/xl_kit.h"
 
 XL_BIOS_FN(0000330C, 8, (BFC21300, 3), (BFC2130C, 2), (BFC21314, 2), (BFC2131C, 6), (BFC21334, 1), (BFC21338, 10),

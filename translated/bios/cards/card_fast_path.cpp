@@ -4,7 +4,7 @@
 // exception itself, so the handler lists never see those interrupts. The
 // I_MASK test at 0x357C is exactly five words (the game's card library
 // replaces them), with v1 the I/O base before any test can return.
-#include "translated/bios/cards/guest_bios_cards.h"
+#include "translated/bios/pads/guest_bios_pads.h"
 #include "translated/kit/xl_kit.h"
 
 XL_BIOS_FN(00003554, 5, (BFC2153C, 5), (BFC21550, 5), (BFC21564, 7), (BFC21580, 2), (BFC21588, 3), (BFC21594, 26),

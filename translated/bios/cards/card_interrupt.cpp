@@ -6,6 +6,7 @@
 // interrupt masked, a failed one before; a step that reported already
 // leaves the report out.
 #include "translated/bios/cards/guest_bios_cards.h"
+#include "translated/bios/pads/guest_bios_pads.h"
 #include "translated/kit/xl_kit.h"
 
 XL_BIOS_FN(00003834, 1)

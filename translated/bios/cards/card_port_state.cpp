@@ -1,7 +1,7 @@
 // A port's card state byte, read once or waited on until it says idle (bit 0
 // set); the wait has no limit, but every pass takes pending interrupts, so
 // the handler can end the operation meanwhile.
-#include "translated/bios/cards/guest_bios_cards.h"
+#include "translated/bios/pads/guest_bios_pads.h"
 #include "translated/kit/xl_kit.h"
 
 XL_BIOS_FN(0000350C, 6)

@@ -6,6 +6,7 @@
 // checks the checksum and waits for the end byte. A card whose flag byte
 // says it is new reports that itself at step 3.
 #include "translated/bios/cards/guest_bios_cards.h"
+#include "translated/bios/pads/guest_bios_pads.h"
 #include "translated/kit/xl_kit.h"
 
 XL_BIOS_FN(00002BAC, 25, (BFC20BE4, 2))

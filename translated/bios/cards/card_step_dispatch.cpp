@@ -4,6 +4,7 @@
 // the table returns -1 before any device access. The write's steps run in a
 // frame the dispatcher pushes, and leave through the shared write exit.
 #include "translated/bios/cards/guest_bios_cards.h"
+#include "translated/bios/pads/guest_bios_pads.h"
 #include "translated/kit/xl_kit.h"
 
 XL_BIOS_FN(00002B5C, 13, (BFC20B64, 7))

@@ -1,7 +1,7 @@
 // The verifiers of the driver's two handler records. The SIO0 one declines
 // the interrupt while the fast data path owns the data phase; neither
 // acknowledges anything.
-#include "translated/bios/cards/guest_bios_cards.h"
+#include "translated/bios/pads/guest_bios_pads.h"
 #include "translated/kit/xl_kit.h"
 
 XL_BIOS_FN(000036D8, 6, (BFC216C4, 5), (BFC216D8, 4), (BFC216E8, 2))

@@ -3,7 +3,7 @@
 // checksum byte and the end. The end byte is awaited by polling; a card
 // whose step-3 flag byte had bit 2 set reports it before the end byte is
 // read, and the end byte still decides the verdict.
-#include "translated/bios/cards/guest_bios_cards.h"
+#include "translated/bios/pads/guest_bios_pads.h"
 #include "translated/kit/xl_kit.h"
 
 XL_BIOS_FN(000030EC, 11, (BFC210EC, 2))

@@ -3,6 +3,7 @@
 // flag byte for the end, and a card that says it is new reports that
 // itself, as in a read.
 #include "translated/bios/cards/guest_bios_cards.h"
+#include "translated/bios/pads/guest_bios_pads.h"
 #include "translated/kit/xl_kit.h"
 
 XL_BIOS_FN(00002F9C, 25)

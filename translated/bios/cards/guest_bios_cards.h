@@ -4,8 +4,6 @@
 // port state bytes, the data-phase words) are named in guest_bios_pads.h.
 #pragma once
 
-#include "translated/bios/pads/guest_bios_pads.h"
-
 // ReduZERE_func_0000330C, the card check: step 4 sends nothing while this
 // word is set.
 #define bios_card_step4_quiet 0x00004BFCu

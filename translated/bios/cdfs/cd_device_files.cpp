@@ -1,6 +1,7 @@
 // The CD-ROM device's open and read: whole 2,048-byte sectors of a file
 // found through the reader's caches, valid while the disc identity stays.
 #include "translated/bios/cdfs/guest_bios_cdfs.h"
+#include "translated/bios/files/guest_bios_files.h"
 #include "translated/kit/xl_kit.h"
 
 // Opens path a1 into descriptor a0: upper case, ";1" appended when the path

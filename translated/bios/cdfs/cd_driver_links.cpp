@@ -1,6 +1,7 @@
 // The CD-ROM driver's hooks: its response bytes, its acknowledge switches
 // and its two interrupt-handler records.
 #include "translated/bios/cdfs/guest_bios_cdfs.h"
+#include "translated/bios/cdrom/guest_bios_cdrom.h"
 #include "translated/kit/xl_kit.h"
 
 // The driver's two response bytes through a0 and a1; returns the second.

@@ -3,9 +3,7 @@
 // the texts they read from the image.
 #pragma once
 
-#include "translated/bios/guest_bios.h"
-#include "translated/bios/cdrom/guest_bios_cdrom.h"
-#include "translated/bios/files/guest_bios_files.h"
+#include "core/types/types.h"
 
 // ReduZERE_func_1FC02E70, the event set-up: the five CD-ROM event handles
 // (class 0xF0000003), one per event specifier.
@@ -75,11 +73,6 @@ static_assert(sizeof(BiosCdDirEntry) == 24, "a directory cache entry is 24 bytes
 #define bios_cd_search_pattern 0x00005288u // 21 bytes
 #define bios_cd_search_dir 0x000052A0u
 #define bios_cd_search_first 0x000052A4u
-
-// BiosDirEntry, the caller's record of a directory search.
-#define bios_dirent_attributes 0x14
-#define bios_dirent_size 0x18
-#define bios_dirent_first 0x20
 
 // Texts of the image.
 #define bios_rom_cd_separator 0xBFC096F4u

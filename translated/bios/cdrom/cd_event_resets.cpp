@@ -3,7 +3,6 @@
 // through B0 function 20h, class 0xF0000003. The last call is a tail call
 // that returns to the entry. s0 holds the vector and s1 the class's upper
 // half across the calls.
-#include "translated/bios/cdrom/guest_bios_cdrom.h"
 #include "translated/kit/xl_kit.h"
 
 // Reset A (set location): specs 0x20, 0x80, 0x8000, 0x100, then 0x200.

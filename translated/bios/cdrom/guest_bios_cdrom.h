@@ -4,8 +4,6 @@
 // for the interrupt registers).
 #pragma once
 
-#include "translated/bios/guest_bios.h"
-
 // ReduZERE_func_00001594, the driver's initialisation, sets these and the
 // command entries and interrupt cases share them.
 // 0xFFFF while idle, else the code of the operation under way.

@@ -2,8 +2,6 @@
 // hold its register addresses, the console input ring it feeds, its records.
 #pragma once
 
-#include "translated/bios/guest_bios.h"
-
 // Device set-up (0x1FC07968): the status and data registers' address, the
 // control registers' address.
 #define bios_chardev_port 0x0000B050u

@@ -1,6 +1,5 @@
 // The byte helpers: copy, overlap-safe copy, compare and fill, one byte
 // access at a time.
-#include "translated/bios/clib/guest_bios_clib.h"
 #include "translated/kit/xl_kit.h"
 
 // Byte copy: a2 bytes from a1 to a0 in ascending order, one byte at a time; v0 = a0.

@@ -1,6 +1,5 @@
 // Block copy, clear and compare: argument tests in front of the byte
 // helpers.
-#include "translated/bios/clib/guest_bios_clib.h"
 #include "translated/kit/xl_kit.h"
 
 // Block copy from a0 to a1: 0 for a null source, nothing for a negative count; v0 = a0.

@@ -1,6 +1,5 @@
 // The string library: case conversion, block byte search, copies,
 // concatenations, searches, the length and the comparisons.
-#include "translated/bios/clib/guest_bios_clib.h"
 #include "translated/kit/xl_kit.h"
 
 // Upper case of one character: 'a'..'z' lose bit 5, any other value comes back.

@@ -1,7 +1,7 @@
 // The string-to-number engine: a signed 32-bit value from a text, in a base
 // of 2 to 36 or one found from a 0 or 0x prefix, with overflow clamping.
-#include "translated/bios/guest_bios.h"
 #include "translated/bios/clib/guest_bios_clib.h"
+#include "translated/bios/guest_bios.h"
 #include "translated/kit/xl_kit.h"
 
 // a0 = text, a1 = word for the end pointer (0: none), a2 = base (0: from the

@@ -1,6 +1,8 @@
 // The console streams: start-up, the standard streams' open and reset,
 // and the counted write the formatted print writes through.
 #include "translated/bios/console/guest_bios_console.h"
+#include "translated/bios/files/guest_bios_files.h"
+#include "translated/bios/guest_bios.h"
 #include "translated/kit/xl_kit.h"
 
 // The standard streams anew: every descriptor closed, the console started

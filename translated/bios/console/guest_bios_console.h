@@ -2,8 +2,6 @@
 // the image they use.
 #pragma once
 
-#include "translated/bios/files/guest_bios_files.h"
-
 // ReduZERE_func_1FC04D1C, the console character output: bytes written since
 // the last line feed, console start-up or line input end.
 #define bios_console_column 0x000064F8u

@@ -1,4 +1,5 @@
 #include "translated/bios/debug_port/guest_bios_debug_port.h"
+#include "translated/bios/guest_bios.h"
 #include "translated/kit/xl_kit.h"
 
 // The counted run writer: every byte from a0 to a0 + a1 goes to the

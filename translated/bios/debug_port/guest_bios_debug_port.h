@@ -2,8 +2,6 @@
 // debug formatter and the report of a table call no routine serves.
 #pragma once
 
-#include "translated/bios/guest_bios.h"
-
 // ReduZERE_func_1FC091EC, the debug formatter.
 // Digit characters by value, 0-15.
 #define bios_debug_digits 0xBFC1E4C0u

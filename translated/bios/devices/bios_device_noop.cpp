@@ -1,6 +1,5 @@
 // The operation the CD-ROM and memory-card device records give to
 // initialise, close and remove, which have nothing to do: v0 := 0, return.
-#include "translated/bios/guest_bios.h"
 #include "translated/kit/xl_kit.h"
 
 XL_BIOS_FN(1FC22B80, 2)

@@ -1,6 +1,7 @@
 // Descriptors by number and the free-descriptor search, with the layer's
 // two ways out: the error exit and the fatal report.
 #include "translated/bios/files/guest_bios_files.h"
+#include "translated/bios/guest_bios.h"
 #include "translated/kit/xl_kit.h"
 
 // Descriptor n's address for n below 16 (unsigned), else 0.

@@ -1,6 +1,8 @@
 // The initialisation of the device table and the descriptors, and the
 // layer's spare word.
 #include "translated/bios/files/guest_bios_files.h"
+#include "translated/bios/guest_bios.h"
+#include "translated/bios/kernel/guest_bios_kernel.h"
 #include "translated/kit/xl_kit.h"
 
 // The tables in the system table, every descriptor free and numbered, the

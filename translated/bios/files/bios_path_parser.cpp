@@ -1,5 +1,4 @@
 // The path parser: device record, unit number and the rest of a path.
-#include "translated/bios/files/guest_bios_files.h"
 #include "translated/kit/xl_kit.h"
 
 // The path parser: a name, hexadecimal unit digits, ':' and the rest. Blanks

@@ -4,9 +4,7 @@
 // here.
 #pragma once
 
-#include "translated/bios/guest_bios.h"
-#include "translated/bios/kernel/guest_bios_kernel.h"
-
+#include "core/types/types.h"
 #include <cstddef>
 
 // BiosDeviceRecord: a row of the device table, free while its name word is
@@ -89,3 +87,8 @@ static_assert(sizeof(BiosFileDescriptor) == 44, "a file descriptor is 44 bytes")
 #define bios_rom_no_descriptor 0xBFC09D04u
 #define bios_rom_bad_seek 0xBFC0976Cu
 #define bios_rom_misaligned 0xBFC09780u
+
+// BiosDirEntry, the caller's record of a directory search.
+#define bios_dirent_attributes 0x14
+#define bios_dirent_size 0x18
+#define bios_dirent_first 0x20

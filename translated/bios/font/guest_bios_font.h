@@ -2,8 +2,6 @@
 // areas of the image.
 #pragma once
 
-#include "translated/bios/guest_bios.h"
-
 // ReduZERE_func_1FC03DE0, the glyph number: 4-byte entries of two half-words
 // (a range's first code, its glyph number), ascending; the codes it serves.
 #define bios_rom_font_table 0xBFC0A1B8u

@@ -2,8 +2,6 @@
 // registers it drives.
 #pragma once
 
-#include "translated/bios/guest_bios.h"
-
 // Abort with report (0x1FC051CC): the format, given the caller's text and
 // the GPU status word.
 #define bios_gpu_abort_format 0xBFC097B4u

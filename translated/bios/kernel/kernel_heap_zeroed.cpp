@@ -1,6 +1,5 @@
 // The zeroed allocation from heap 0: count * size bytes, filled through
 // A0 function 2Bh, whose answer is the result.
-#include "translated/bios/kernel/guest_bios_kernel.h"
 #include "translated/kit/xl_kit.h"
 
 XL_BIOS_FN(0000275C, 7, (BFC2074C, 6), (BFC20764, 3))

@@ -3,7 +3,7 @@
 // fix-ups and their replacement routines set.
 #pragma once
 
-#include "translated/bios/guest_bios.h"
+#include "core/types/types.h"
 
 // The code-signature hash (0x1FC07DBC): seed, the multiplier of each mixed
 // word, the multiplier of the running sum, the xor value and the shifts of

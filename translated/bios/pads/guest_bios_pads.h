@@ -4,8 +4,6 @@
 // reads. Every kernel word starts at 0: the reset clears 0x4BA0 up.
 #pragma once
 
-#include "translated/bios/guest_bios.h"
-
 // The SIO0 registers, reached through the base 0x1F800000, and the
 // interrupt status and mask.
 #define bios_sio0_data 0x1F801040u

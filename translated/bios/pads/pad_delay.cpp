@@ -1,5 +1,4 @@
 // HEADER
-#include "translated/bios/pads/guest_bios_pads.h"
 #include "translated/kit/xl_kit.h"
 
 // @@00002B14

@@ -2,8 +2,6 @@
 // formatting engine and its conversion routines.
 #pragma once
 
-#include "translated/bios/guest_bios.h"
-
 // ReduZERE_func_1FC04F64, the print routine.
 // Its output routine: the counted console write.
 #define bios_console_write 0xBFC04668u

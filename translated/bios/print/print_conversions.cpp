@@ -1,3 +1,4 @@
+#include "translated/bios/guest_bios.h"
 #include "translated/bios/print/guest_bios_print.h"
 #include "translated/kit/xl_kit.h"
 

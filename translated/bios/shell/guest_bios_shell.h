@@ -4,8 +4,6 @@
 // header.
 #pragma once
 
-#include "translated/bios/guest_bios.h"
-
 // The image in RAM, its initialised data and the variable area behind it.
 #define shell_ram 0x80030000u
 #define shell_data 0x80033B5Cu

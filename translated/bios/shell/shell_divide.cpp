@@ -2,7 +2,6 @@
 // division on the magnitudes: t1:t2 the dividend, t3:t4 the divisor, t5:t6
 // the quotient bit, t0 the sign. A zero divisor traps in the division of
 // the high word.
-#include "translated/bios/shell/guest_bios_shell.h"
 #include "translated/kit/xl_kit.h"
 
 XL_BIOS_FN(1FC0CB20, 2, (BFC0CB28, 2), (BFC0CB30, 2), (BFC0CB38, 2), (BFC0CB40, 4), (BFC0CB50, 3),

@@ -2,7 +2,6 @@
 // word shifted left 8 plus the low word shifted right 24, each term on its
 // own, sums modulo 2^32. Every input is read before the first result word,
 // so a result may overwrite an input.
-#include "translated/bios/shell/guest_bios_shell.h"
 #include "translated/kit/xl_kit.h"
 
 // a2 := B x A with A at a0, B at a1; all eighteen words in registers.

@@ -4,8 +4,6 @@
 // the samples go in SPU RAM.
 #pragma once
 
-#include "translated/bios/guest_bios.h"
-
 // The module the music start loads, in the shell's data.
 #define shell_music_module 0x80033B6Cu
 // Effect steps by code: per-tick (codes 0-14), row start (codes 3-15) and

@@ -2,7 +2,6 @@
 // the shell's own module and the sound stop. The loader keeps the module in
 // s0, the sample source in s1, the pattern bytes in s2 and the variables'
 // base in s3 across its calls.
-#include "translated/bios/shell_music/guest_bios_shell_music.h"
 #include "translated/kit/xl_kit.h"
 
 // Format check, a0 = module: the channel count its tag gives, 0 for an unknown

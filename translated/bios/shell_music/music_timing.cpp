@@ -2,7 +2,6 @@
 // blanks while the music plays and paces the sequencer ticks; the section
 // routines steer the song through the sequencer's jump request (the flag,
 // then the target).
-#include "translated/bios/shell_music/guest_bios_shell_music.h"
 #include "translated/kit/xl_kit.h"
 
 // Music start: counter 1's mode saved and set to 0x0100, the shell's module

@@ -1,7 +1,6 @@
 // The row-start effects, one routine per table entry, and the channel
 // loop's continuation (at 0x80033838 for a handler that stepped the cell
 // itself). Register roles as in the sequencer tick.
-#include "translated/bios/shell_music/guest_bios_shell_music.h"
 #include "translated/kit/xl_kit.h"
 
 // Effect 3: a nonzero parameter sets the portamento speed, a note its target.

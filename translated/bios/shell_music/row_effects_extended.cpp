@@ -1,6 +1,5 @@
 // The extended row-start effects (effect E by its sub-code x, y the value).
 // Register roles as in the sequencer tick.
-#include "translated/bios/shell_music/guest_bios_shell_music.h"
 #include "translated/kit/xl_kit.h"
 
 // E1: fine slide up by y; from 0x800339AC the period stored and its pitch

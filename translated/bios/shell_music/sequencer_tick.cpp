@@ -7,7 +7,6 @@
 // s5, y in t2, the period in t4, the sample - 1 in t8, the sample records in
 // s1, the channel count in s6 and the variables' base in s0, s2-s4, s7, t7
 // and t9; the row table's address at sp+16.
-#include "translated/bios/shell_music/guest_bios_shell_music.h"
 #include "translated/kit/xl_kit.h"
 
 // The tick. At 0x80033418 the per-tick step (also for each row a pattern

@@ -1,6 +1,5 @@
 // The shell's byte fill: a2 bytes from a0 on get a1's low byte, one store at
 // a time going up; v0 = a0.
-#include "translated/bios/shell_music/guest_bios_shell_music.h"
 #include "translated/kit/xl_kit.h"
 
 XL_BIOS_FN(1FC0B160, 4, (BFC0B170, 4), (BFC0B180, 2))

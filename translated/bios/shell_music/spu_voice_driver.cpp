@@ -1,7 +1,6 @@
 // The music player's SPU voice driver. Each routine changes only the guest
 // registers its callers expect it to (the sequencer keeps its channel state
 // in the others across these calls): v0, v1, a0 and the upload's a1, a2.
-#include "translated/bios/shell_music/guest_bios_shell_music.h"
 #include "translated/kit/xl_kit.h"
 
 // SPU reset: DMA channel 4 on at priority 3, main volume 0x3800, every voice

@@ -4,7 +4,6 @@
 // t1, the cell in t3, 7,093,789 in t2, the step table in t4, the channel
 // count in t6 and 1 in t7; a step starts with the parameter in v0, x in a0
 // and y in a1. The frame is made only before the first dispatched channel.
-#include "translated/bios/shell_music/guest_bios_shell_music.h"
 #include "translated/kit/xl_kit.h"
 
 // The walk's set-up; channels carrying code 15 before the first step pass

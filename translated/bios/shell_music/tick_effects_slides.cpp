@@ -2,7 +2,6 @@
 // (codes 5 and 6: their voice-volume call returns straight into the tone
 // portamento or the vibrato step), the tone portamento and the vibrato.
 // Register roles as in the channel walk.
-#include "translated/bios/shell_music/guest_bios_shell_music.h"
 #include "translated/kit/xl_kit.h"
 
 // Volume slide of code 5: a parameter below 17 slides down by all of it

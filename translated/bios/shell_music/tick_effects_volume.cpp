@@ -1,7 +1,6 @@
 // The per-tick effect steps that set the voice volume: tremolo, the volume
 // slide of code 10, retrigger and note cut; and the walk's first-channel
 // decode, which makes the frame. Register roles as in the channel walk.
-#include "translated/bios/shell_music/guest_bios_shell_music.h"
 #include "translated/kit/xl_kit.h"
 
 // Tremolo: the wave times the depth >> 6 swings the volume without changing

@@ -1,5 +1,6 @@
 // The boot entry that the main routine calls last, the two configuration
 // word routines the kernel tables can reach, and the empty routine.
+#include "translated/bios/guest_bios.h"
 #include "translated/bios/startup/guest_bios_startup.h"
 #include "translated/kit/xl_kit.h"
 

@@ -3,6 +3,7 @@
 // and started. A checkpoint guards each stage: a long jump back to it
 // names the stage in the fatal error. The failure calls and the boot-line
 // scan lie behind the start of the executable.
+#include "translated/bios/guest_bios.h"
 #include "translated/bios/startup/guest_bios_startup.h"
 #include "translated/kit/xl_kit.h"
 

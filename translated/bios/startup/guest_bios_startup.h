@@ -2,8 +2,6 @@
 // configuration, the boot entry, the expansion hooks and the shell hand-off.
 #pragma once
 
-#include "translated/bios/guest_bios.h"
-
 // ReduZERE_func_1FC06C7C, the start-up sequence.
 // Interrupt status and mask, written 0 through the uncached segment.
 #define bios_i_stat 0xBF801070u

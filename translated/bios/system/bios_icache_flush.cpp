@@ -1,7 +1,6 @@
 // The instruction-cache flush: with interrupts off and the cache isolated,
 // a zero word into every 16-byte line of 0x0000-0x0FFF; the stores reach
 // the cache, not RAM. The cache-control word and SR are put back after.
-#include "translated/bios/kernel/guest_bios_kernel.h"
 #include "translated/kit/xl_kit.h"
 
 XL_BIOS_FN(1FC057F0, 10, (BFC05818, 10), (BFC05840, 6))

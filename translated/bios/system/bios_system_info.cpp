@@ -2,7 +2,6 @@
 // table at 0xBFC0A2DC to one of the answers after it, which return straight
 // to the query's caller; larger indexes answer 0.
 #include "translated/bios/exec/guest_bios_exec.h"
-#include "translated/bios/kernel/guest_bios_kernel.h"
 #include "translated/kit/xl_kit.h"
 
 XL_BIOS_FN(1FC06220, 3, (BFC0622C, 7))

@@ -1,6 +1,7 @@
 // The kernel re-install (its image copied to RAM, the area behind it
 // cleared, both by lengths the ROM gives) and the A0 table install from the
 // master copy that comes with it.
+#include "translated/bios/kernel/guest_bios_kernel.h"
 #include "translated/bios/tables/guest_bios_tables.h"
 #include "translated/kit/xl_kit.h"
 

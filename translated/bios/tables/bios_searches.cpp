@@ -1,6 +1,5 @@
 // The two array searches with the caller's comparison routine (its address
 // is the first stack argument, the caller's sp+16).
-#include "translated/bios/tables/guest_bios_tables.h"
 #include "translated/kit/xl_kit.h"
 
 // Linear: compare(key, element) on elements 0, 1, ... until one gives 0;

@@ -3,7 +3,6 @@
 // element of a pair and answers above 0 when they must change places.
 // Distances are bytes: s0 the gap, s5 the array's length, s3 the offset of
 // the element being placed, s7 the divisor 3.
-#include "translated/bios/tables/guest_bios_tables.h"
 #include "translated/kit/xl_kit.h"
 
 XL_BIOS_FN(1FC08478, 3, (BFC08484, 12), (BFC084B4, 4), (BFC084C4, 1), (BFC084C8, 3), (BFC084D4, 4),

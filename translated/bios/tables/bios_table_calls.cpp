@@ -1,6 +1,7 @@
 // The stub installation, the jump-buffer setters, the small constant
 // routines, the B0 and C0 table queries, the decimal conversion front end
 // and the table patch.
+#include "translated/bios/kernel/guest_bios_kernel.h"
 #include "translated/bios/tables/guest_bios_tables.h"
 #include "translated/kit/xl_kit.h"
 

@@ -1,7 +1,6 @@
 // The card check: its starter, the request routine and the routine's
 // pieces, which share its 32-byte frame (s0 +16, s1 +20, ra +24) and leave
 // through the common epilogue.
-#include "translated/game/guest_game.h"
 #include "translated/kit/xl_kit.h"
 
 // Starts a card check of channel a0 (kind 1); 0 when the manager is busy.

@@ -1,6 +1,5 @@
 // The completion callback exchange and the wait for, or poll of, the card
 // operation in progress.
-#include "translated/game/guest_game.h"
 #include "translated/kit/xl_kit.h"
 
 // guest_card_done_callback = a0; v0 = the old callback.

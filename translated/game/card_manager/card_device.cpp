@@ -1,6 +1,5 @@
 // The card device path, the card layer's four kernel-call stubs and the
 // new-card acknowledgement.
-#include "translated/game/guest_game.h"
 #include "translated/kit/xl_kit.h"
 
 // The six-byte device name of channel a0 into the buffer at a1 (any

@@ -5,7 +5,6 @@
 // registers: s7 channel, s0 pattern and then the last search result, s6
 // array, s3 the record, fp first index, s1 entry index, s2 failed
 // searches, s4 array offset, s5 entries copied.
-#include "translated/game/guest_game.h"
 #include "translated/kit/xl_kit.h"
 
 // Lists the card files of channel a0 that match the pattern a1: passes

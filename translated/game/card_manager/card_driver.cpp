@@ -1,5 +1,4 @@
 // The kernel's card driver: set-up with its kernel patches, start and stop.
-#include "translated/game/guest_game.h"
 #include "translated/kit/xl_kit.h"
 
 // Set-up: B0 5Bh(0) first, then inside a critical section the driver's

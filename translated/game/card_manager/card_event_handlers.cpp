@@ -1,6 +1,5 @@
 // The eight card-event handlers, each setting its flag word, and the card
 // library's start.
-#include "translated/game/guest_game.h"
 #include "translated/kit/xl_kit.h"
 
 // Event handler: software completed.

@@ -1,7 +1,6 @@
 // The card events' open and close, each inside a critical section that is
 // left only when entering it found interrupts enabled, and between them
 // the card library's stop.
-#include "translated/game/guest_game.h"
 #include "translated/kit/xl_kit.h"
 
 // Opens the eight events in handler mode, enables them and resets them.

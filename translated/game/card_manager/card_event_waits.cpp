@@ -1,7 +1,6 @@
 // The card events' reset, the two waits and the two flag codes. A class's
 // flag code is flag1 + 2 flag2 + 4 flag3 + 8 flag4, read in the order 2, 1,
 // 3, 4; its flags clear from 4 down, each from the one cleared before.
-#include "translated/game/guest_game.h"
 #include "translated/kit/xl_kit.h"
 
 // Tests the eight events (re-arming any the kernel marked ready) and

@@ -6,7 +6,6 @@
 // pieces that share its frame and registers (s3 channel, s4 mode word, s0
 // the record and s2 the result 2 once the existence test has failed, s1
 // the results 2 counted).
-#include "translated/game/guest_game.h"
 #include "translated/kit/xl_kit.h"
 
 // Creates a file of a2 blocks named a1 on the card of channel a0: 0,

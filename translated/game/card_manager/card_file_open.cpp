@@ -1,7 +1,6 @@
 // The card file open, its close and the read start: the open is
 // synchronous and falls back to a card check with directory load when the
 // kernel's open fails; the read start is the write request's twin.
-#include "translated/game/guest_game.h"
 #include "translated/kit/xl_kit.h"
 
 // Opens the file named a1 on the card of channel a0 with mode a2 OR

@@ -1,7 +1,6 @@
 // Transfers on the open card file: the read and write steps, run from the
 // request stack, and the write request that pushes its step; the steps share
 // a 32-byte frame (s0 +16, s1 +20, ra +24).
-#include "translated/game/guest_game.h"
 #include "translated/kit/xl_kit.h"
 
 // The read step: step 0 clears the attempts and goes on at once, step 10

@@ -3,7 +3,6 @@
 // and closes the file. The write pair is the read pair's code, cut into
 // pieces that share its frames and registers (requests: s0 the path, s1 the
 // record, s2 offset, s3 name, s4 channel, s5 buffer, s6 count).
-#include "translated/game/guest_game.h"
 #include "translated/kit/xl_kit.h"
 
 // Starts a read by name (kind 3): the card check, then open, read

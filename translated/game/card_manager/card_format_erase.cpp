@@ -1,6 +1,5 @@
 // Card format and erase: synchronous, each kernel call followed by the wait
 // for a hardware card event.
-#include "translated/game/guest_game.h"
 #include "translated/kit/xl_kit.h"
 
 // Formats the card of channel a0: the result of the hardware event that

@@ -2,7 +2,6 @@
 // handling, the block beside the controller-acknowledge service, the
 // routine copy and the rewrite at stop. The table queries run in line and
 // may rewrite the code after them before they return.
-#include "translated/game/guest_game.h"
 #include "translated/kit/xl_kit.h"
 
 // A = (word H + 0x70 low half) << 16 + (word H + 0x74 low half), H the

@@ -1,7 +1,6 @@
 // The two routines the card library copies into kernel RAM (they run there,
 // as the patched kernel code reaches them) and the jump stub it writes into
 // the kernel's exception handling.
-#include "translated/game/guest_game.h"
 #include "translated/kit/xl_kit.h"
 
 // SIO0 control: the half-word at v1 + 10 ORed with v0 and bits 1 and 4,

@@ -1,6 +1,5 @@
 // The memory-card manager's two start-up steps, its card-library stop and
 // its close.
-#include "translated/game/guest_game.h"
 #include "translated/kit/xl_kit.h"
 
 // First start-up step: no card known, no callback, then the card library

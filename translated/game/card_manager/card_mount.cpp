@@ -3,7 +3,6 @@
 // the main body, then the alias body with one entry per step). The routine
 // keeps its frame in s0 and shares the 32-byte frame (s0 +16, s1 +20,
 // ra +24) across its blocks.
-#include "translated/game/guest_game.h"
 #include "translated/kit/xl_kit.h"
 
 // Starts a card check with directory load of channel a0 (kind 2); 0 when

@@ -1,6 +1,5 @@
 // The card layer's request stack: empty, push, run the top routine and the
 // empty test.
-#include "translated/game/guest_game.h"
 #include "translated/kit/xl_kit.h"
 
 // guest_card_request_count = -1.

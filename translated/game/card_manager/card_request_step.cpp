@@ -1,5 +1,4 @@
 // The card layer's result map and its vertical-blank request step.
-#include "translated/game/guest_game.h"
 #include "translated/kit/xl_kit.h"
 
 // Result code of an event code: 0 -> 0, 1 -> 2, 2 -> 1, 4 -> 3, any other

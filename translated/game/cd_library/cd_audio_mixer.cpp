@@ -1,6 +1,5 @@
 // The CD audio path into the SPU: the drive's four-way mixer and the
 // defaults the library starts with.
-#include "translated/game/guest_game.h"
 #include "translated/kit/xl_kit.h"
 
 // CD audio mixer: the four attenuations from a0's record, then apply.

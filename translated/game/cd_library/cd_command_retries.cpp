@@ -1,6 +1,5 @@
 // The public command entries: each sends one command through the command
 // write and tries again, four attempts at most.
-#include "translated/game/guest_game.h"
 #include "translated/kit/xl_kit.h"
 
 // Command with retries, waiting for its acknowledge: 1 done, 0 after four failed attempts.

@@ -1,5 +1,4 @@
 // The drive command write: every command of the library goes through it.
-#include "translated/game/guest_game.h"
 #include "translated/kit/xl_kit.h"
 
 // Command write: wait for the last command, clear the statuses, write the parameters and the command, wait for the first response unless a3 says not to.

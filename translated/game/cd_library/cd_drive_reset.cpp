@@ -1,6 +1,5 @@
 // Bringing the drive controller to a known state: the reset after a
 // time-out and the full initialisation at start-up.
-#include "translated/game/guest_game.h"
 #include "translated/kit/xl_kit.h"
 
 // Controller reset: acknowledge what is pending, statuses to their rest values, the common delay back.

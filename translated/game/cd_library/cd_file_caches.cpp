@@ -1,6 +1,5 @@
 // The file system's caches: the path table and one directory, read from
 // the disc a sector at a time.
-#include "translated/game/guest_game.h"
 #include "translated/kit/xl_kit.h"
 
 // Path table load: the volume descriptor, then the first sector of the type-L path table into the path-table cache; 1, or 0 on failure.

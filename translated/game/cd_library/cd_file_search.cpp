@@ -1,6 +1,5 @@
 // Finding a file by its path: the directories through the path-table
 // cache, the file among its directory's cached records.
-#include "translated/game/guest_game.h"
 #include "translated/kit/xl_kit.h"
 
 // File search by path: the directories through the path-table cache, the file in its directory's cache; the entry's address after its record was copied to a0, else 0.

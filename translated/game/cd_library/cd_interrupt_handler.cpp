@@ -1,6 +1,5 @@
 // The CD interrupt handler the interrupt manager calls for source 2, its
 // installation and a setter.
-#include "translated/game/guest_game.h"
 #include "translated/kit/xl_kit.h"
 
 // Handler installation: callbacks and status words cleared, the handler on source 2.

@@ -1,6 +1,5 @@
 // The drive's interrupt service: one report a call into the status words,
 // the status bytes and the result records.
-#include "translated/game/guest_game.h"
 #include "translated/kit/xl_kit.h"
 
 // v0: 0 nothing (or type 6/7), 1 acknowledged with a completion to come,

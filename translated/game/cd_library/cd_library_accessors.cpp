@@ -1,6 +1,5 @@
 // The library's small entries: state readers, swap setters, name look-ups
 // and the entries that forward to one routine.
-#include "translated/game/guest_game.h"
 #include "translated/kit/xl_kit.h"
 
 // Stream set-up: the ring's base and slot count kept, then the ring reset.

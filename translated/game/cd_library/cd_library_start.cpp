@@ -1,6 +1,5 @@
 // Starting the library: the drive initialisations, the reset entries and
 // the default callbacks that turn reports into kernel events.
-#include "translated/game/guest_game.h"
 #include "translated/kit/xl_kit.h"
 
 // Library start: up to five drive initialisations, then the default callbacks; 1 done, 0 no drive.

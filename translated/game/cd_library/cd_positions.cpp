@@ -1,6 +1,5 @@
 // Drive positions to and from sector numbers, and the library's entries that
 // forward to one routine.
-#include "translated/game/guest_game.h"
 #include "translated/kit/xl_kit.h"
 
 // Sets the drive's CD audio attenuation from the record at a0; returns 1.

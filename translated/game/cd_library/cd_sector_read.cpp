@@ -1,6 +1,5 @@
 // A sector read's caller side: the (re)start, the abort, the start, the
 // synchronisation and the two setters.
-#include "translated/game/guest_game.h"
 #include "translated/kit/xl_kit.h"
 
 // Read (re)start: a0 0 first attempt, else a retry with Pause, Setloc and Setmode; the sectors to read, or -1.

@@ -1,6 +1,5 @@
 // A sector read's interrupt side: the data-ready callback that checks and
 // moves each sector, and the DMA completion of the asynchronous transfer.
-#include "translated/game/guest_game.h"
 #include "translated/kit/xl_kit.h"
 
 // Ready callback of a sector read: checks the kind and the header, moves the sector, restarts a failed read and ends the read.

@@ -1,6 +1,5 @@
 // Sector data from the drive's FIFO into RAM by DMA channel 3: the
 // synchronous and the chopped transfer, and the wait for the channel.
-#include "translated/game/guest_game.h"
 #include "translated/kit/xl_kit.h"
 
 // DMA channel 3 completion wait: mode 0 until the channel is idle, any other mode one test; -1 after the time-out.

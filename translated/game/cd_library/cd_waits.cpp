@@ -1,7 +1,6 @@
 // The command layer's two waits: for the sync status (completion) and for
 // the data side (ready or data end). Both give up after 960 blanks or
 // 0x3C0000 passes and service the drive themselves inside a handler.
-#include "translated/game/guest_game.h"
 #include "translated/kit/xl_kit.h"
 
 // Completion wait: until the sync status reads 2 or 5 (mode 0), or one pass.

@@ -1,5 +1,4 @@
 // The streaming sector reader, run once per data-ready report of the drive.
-#include "translated/game/guest_game.h"
 #include "translated/kit/xl_kit.h"
 
 // The streaming sector reader: one sector from the drive (or a memory image) into the ring's slot at w, or an outcome code.

@@ -1,6 +1,5 @@
 // The streaming ring's consumer side and the stream's parameters: take,
 // release and clear of slots, the restart position.
-#include "translated/game/guest_game.h"
 #include "translated/kit/xl_kit.h"
 
 // Restart position: the sector after the last completed frame's first, for whole-sector streams only.

@@ -1,6 +1,5 @@
 // The stream's start, its ready callback, the ring reset and the frame
 // completion that DMA channel 3's interrupt runs.
-#include "translated/game/guest_game.h"
 #include "translated/kit/xl_kit.h"
 
 // Stream start: the drive mode from the mode's low byte; bit 8 installs the stream's callbacks and records the sector kind; then ReadS.

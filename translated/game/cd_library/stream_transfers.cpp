@@ -1,6 +1,5 @@
 // The reader's two movers: a word copy from a memory source and one DMA
 // transfer programmed and started on a channel.
-#include "translated/game/guest_game.h"
 #include "translated/kit/xl_kit.h"
 
 // Word copy, ascending.

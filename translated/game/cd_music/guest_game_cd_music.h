@@ -5,8 +5,6 @@
 // the player records and guest_load_address in the loading headers.
 #pragma once
 
-#include "translated/game/loading/guest_game_loading.h"
-#include "translated/game/frame_loop/guest_game_frame_loop.h"
 // The loaders' bound on a step that keeps failing (forms of the kit that
 // only they use).
 #include "translated/kit/xl_load_retry.h"

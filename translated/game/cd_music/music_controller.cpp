@@ -2,7 +2,6 @@
 // command and issues the next through the handler the state table names:
 // filter, mode, volume and seek, read, status polls with their re-seek,
 // position checks, the repeat or fade at the end, pauses and the stop.
-#include "translated/game/cd_music/guest_game_cd_music.h"
 #include "translated/kit/xl_kit.h"
 
 // Each frame: the state into v1, then one pass.

@@ -1,6 +1,5 @@
 // The table of music files the CD music controller plays from: each file
 // looked up once, with its first sector, end mark and drive position.
-#include "translated/game/cd_music/guest_game_cd_music.h"
 #include "translated/kit/xl_kit.h"
 
 // The 24 music files looked up once: record, first sector, an end mark 500

@@ -1,6 +1,5 @@
 // The music controller's flags as the requests set them: the hold and the
 // repeat choice.
-#include "translated/game/cd_music/guest_game_cd_music.h"
 #include "translated/kit/xl_kit.h"
 
 // The read may go on.

@@ -1,7 +1,6 @@
 // How the game asks for music: the stop, the two starts, the request
 // routine that parks the controller on a change, the track set-up that puts
 // it into its first state, the volume setter and the resume.
-#include "translated/game/cd_music/guest_game_cd_music.h"
 #include "translated/kit/xl_kit.h"
 
 // The stop request: music -1.

@@ -1,7 +1,6 @@
 // The C library's overlapping byte move: one byte a step, ascending when the
 // destination lies below the source (unsigned), descending otherwise, so an
 // overlapping area ends up an exact copy. A count of 0 or below moves nothing.
-#include "translated/game/guest_game.h"
 #include "translated/kit/xl_kit.h"
 
 XL_GAME_FN(80128B8C, 4, (80128B9C, 2), (80128BA4, 7), (80128BC0, 2), (80128BC8, 2), (80128BD0, 1),

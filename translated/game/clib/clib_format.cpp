@@ -5,7 +5,6 @@
 // sp + 0x210; the conversion character picks its entry from the game's
 // table at 0x800E30E0. A conversion's text is built backwards below sp +
 // 0x210; zeros that would run below the 512-byte buffer are cut.
-#include "translated/game/guest_game.h"
 #include "translated/kit/xl_kit.h"
 
 XL_GAME_SWITCH_FN(801282F8,

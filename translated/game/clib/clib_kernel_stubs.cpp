@@ -3,7 +3,6 @@
 // untouched, so the kernel returns straight to the stub's caller. The word
 // after the delay slot is filler the guest never runs; entered there, it
 // runs on into the next function.
-#include "translated/game/guest_game.h"
 #include "translated/kit/xl_kit.h"
 
 // A0h 70h: bring up the memory-card file device.

@@ -6,7 +6,6 @@
 // sp + 16..18, the widest line at sp + 20, the bottom at sp + 24 and the
 // head at sp + 28. Where the work is shorter than the game's blocks, NOPs
 // keep their length and cycles.
-#include "translated/game/guest_game.h"
 #include "translated/kit/xl_kit.h"
 
 XL_GAME_FN(801218C4, 17, (80121908, 6), (80121920, 12), (80121950, 2), (80121958, 21), (801219AC, 2),

@@ -1,6 +1,5 @@
 // Debug text: the image and colour-table uploads and the font load, which places the
 // font's colours and image in VRAM, keeps their ids and closes every stream.
-#include "translated/game/guest_game.h"
 #include "translated/kit/xl_kit.h"
 
 // An image from a0 to VRAM at (a3, y) with the width in texels turned into

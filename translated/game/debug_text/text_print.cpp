@@ -22,7 +22,6 @@
 // a character append of the directive loop reaches the copy loop's store
 // block 0x80121F44 with a1 = 0 and a2 = -1, which falls on into the next
 // character.
-#include "translated/game/guest_game.h"
 #include "translated/kit/xl_kit.h"
 
 XL_GAME_SWITCH_FN_SHARED(80121BF0, (80121D88, 80121E08, 80121E80, 80121EA0, 80121EC0),

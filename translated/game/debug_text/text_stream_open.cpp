@@ -4,7 +4,6 @@
 // sprites, and returns the stream's id (-1 when all eight are open). Where
 // the work is shorter than the game's blocks, NOPs keep their length and
 // cycles.
-#include "translated/game/guest_game.h"
 #include "translated/kit/xl_kit.h"
 
 XL_GAME_FN(8012160C, 20, (8012165C, 2), (80121664, 2), (8012166C, 2), (80121674, 12), (801216A4, 1),

@@ -1,7 +1,6 @@
 // Debug text: make an open stream the default one and point the GPU
 // library's trace print at the library's print entry. Any other id is
 // ignored.
-#include "translated/game/guest_game.h"
 #include "translated/kit/xl_kit.h"
 
 XL_GAME_FN(8012152C, 2, (80121534, 6), (8012154C, 6), (80121564, 2))

@@ -1,6 +1,5 @@
 // The 2D sorters: a flat line and a flat rectangle, and the step that links
 // a finished primitive into an ordering table.
-#include "translated/game/guest_game.h"
 #include "translated/kit/xl_kit.h"
 
 // Draw a LineRecord (a0) as a flat line at guest_next_primitive, linked at depth a2 of the header a1.

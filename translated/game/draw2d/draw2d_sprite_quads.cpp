@@ -1,6 +1,5 @@
 // Textured sprite quads: the dispatch on the transform flag, the quad whose
 // corners go through a matrix and the axis-aligned quad.
-#include "translated/game/guest_game.h"
 #include "translated/kit/xl_kit.h"
 
 // Fill the textured quad at a0 from the SpriteQuadRecord a1: through the matrix a2 when its transform

@@ -1,6 +1,5 @@
 // The flat tile-layer drawer: a scrolling, wrapping map drawn through a
 // window as one chain of textured rectangles.
-#include "translated/game/guest_game.h"
 #include "translated/kit/xl_kit.h"
 
 // Draw the window of the TileLayer a0 as textured rectangles (a one-pixel polygon first where the row

@@ -1,6 +1,5 @@
 // The rotating tile-layer drawer: a scrolling, wrapping map drawn through a
 // window as one chain of textured quads, turned and scaled about its origin.
-#include "translated/game/guest_game.h"
 #include "translated/kit/xl_kit.h"
 
 // Draw the window of the TileLayer a0 as one sprite quad per non-empty piece (40-byte packets,

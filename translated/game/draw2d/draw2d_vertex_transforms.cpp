@@ -1,6 +1,5 @@
 // Vertex transforms beyond the GTE's 16-bit vector registers: perspective
 // transforms of pre-translated vertices and two-pass 32-bit rotations.
-#include "translated/game/guest_game.h"
 #include "translated/kit/xl_kit.h"
 
 // Rotate v + TR by RT at 32-bit range: a0 = input, a1 = output, a2 = FLAG word. Each component splits

@@ -1,7 +1,6 @@
 // The camera: its coordinate record linked into the view record with the
 // start pose, and the update that rebuilds the record's matrix from the
 // angles and position and makes the view matrix relative to it.
-#include "translated/game/frame_loop/guest_game_frame_loop_services.h"
 #include "translated/kit/xl_kit.h"
 
 XL_GAME_FN(800E3E98, 8, (800E3EB8, 19))

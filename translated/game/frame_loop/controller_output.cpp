@@ -2,7 +2,6 @@
 // the output records cleared, requests stored in the player records and the
 // per-frame update that turns them into the two actuator bytes per port,
 // counts the timers down and does the controller's one-time alignment.
-#include "translated/game/frame_loop/guest_game_frame_loop_services.h"
 #include "translated/kit/xl_kit.h"
 
 XL_GAME_FN(800E4F84, 6, (800E4F9C, 2), (800E4FA4, 16))

@@ -1,6 +1,5 @@
 // The button words of both ports from the controller library's receive
 // buffers: held this frame and newly pressed since the last read.
-#include "translated/game/frame_loop/guest_game_frame_loop_services.h"
 #include "translated/kit/xl_kit.h"
 
 XL_GAME_FN(800E3880, 17, (800E38C4, 5), (800E38D8, 10), (800E3900, 1), (800E3904, 6), (800E391C, 1),

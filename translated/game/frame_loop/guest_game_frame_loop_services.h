@@ -7,9 +7,7 @@
 // objects, guest_player_stock, guest_player_status).
 #pragma once
 
-#include "translated/game/geometry/guest_game_geometry.h"
-#include "translated/game/hud/guest_game_hud.h"
-#include "translated/game/player_motion/guest_game_player_motion.h"
+#include "core/types/types.h"
 
 // Controller read: the library's receive buffers (port 0x00 first; bytes 2
 // and 3 the two button bytes, active low) and the button words per port.

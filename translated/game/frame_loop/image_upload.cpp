@@ -1,7 +1,6 @@
 // Image packs to VRAM: each texture image's header parsed into the image
 // record on the scratchpad and its pixels, then its colour table, queued for
 // upload; the pack walked image by image by its size table.
-#include "translated/game/frame_loop/guest_game_frame_loop_services.h"
 #include "translated/kit/xl_kit.h"
 
 // a0: one texture image (its identifier word).

@@ -4,8 +4,6 @@
 // and their tables cleared, controllers read and driven, the two handlers
 // of the game mode called, paced at two vertical blanks, and the previous
 // picture shown while the new one is drawn.
-#include "translated/game/frame_loop/guest_game_frame_loop.h"
-#include "translated/game/frame_loop/guest_game_frame_loop_services.h"
 #include "translated/kit/xl_kit.h"
 
 // s1, s0: the two handler tables for the whole loop.

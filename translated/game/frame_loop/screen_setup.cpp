@@ -1,8 +1,6 @@
 // The screen set-up: both frame areas' display and drawing environments
 // for one full view (mode 0) or two views side by side (mode 1), and the
 // depth words the polygon renderers read; any other mode changes nothing.
-#include "translated/game/frame_loop/guest_game_frame_loop.h"
-#include "translated/game/frame_loop/guest_game_frame_loop_services.h"
 #include "translated/kit/xl_kit.h"
 
 // a0: screen mode. s0, s1: the two areas; s2 = 320, s3 = 240, s5 = 160.

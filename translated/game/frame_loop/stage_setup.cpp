@@ -2,7 +2,6 @@
 // table cleared; the per-player fields and counters reset, the values of
 // the stage entries in use derived, the countdown set and the four stage
 // objects reset, and in game state 12 placed around the origin.
-#include "translated/game/frame_loop/guest_game_frame_loop_services.h"
 #include "translated/kit/xl_kit.h"
 
 XL_GAME_FN(800E5C2C, 4, (800E5C3C, 4), (800E5C4C, 8))

@@ -1,6 +1,5 @@
 // The game-state test the game logic asks with a player number (0 only for
 // 1 in state 12) and the two routines that return at once.
-#include "translated/game/player_motion/guest_game_player_motion.h"
 #include "translated/kit/xl_kit.h"
 
 // a0: player number or 1. 0 when the state is 12 and a0 is 1, else 1.

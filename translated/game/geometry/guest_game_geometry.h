@@ -3,6 +3,8 @@
 // that use it.
 #pragma once
 
+#include "core/types/types.h"
+
 // The stage block (72 bytes): the ground grid in its first ten bytes, the
 // quad count of collision group g at +10 + 2g, the waypoint count at +70.
 #define guest_stage_block 0x8017F910u

@@ -1,6 +1,5 @@
 // Immediate VRAM transfers and list send that bypass the queue, and the
 // one-shot callback that hands DMA 2 back to the runner.
-#include "translated/game/guest_game.h"
 #include "translated/kit/xl_kit.h"
 
 // Immediate upload to VRAM: wait for an idle channel and a ready GPU, hand the

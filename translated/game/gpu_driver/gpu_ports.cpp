@@ -1,5 +1,4 @@
 // GPU driver ports: status, ordering-table clear by DMA 6.
-#include "translated/game/guest_game.h"
 #include "translated/kit/xl_kit.h"
 
 // GPU status word.

@@ -1,6 +1,5 @@
 // Primitive packet helpers: byte fill, texture-page and colour-table words,
 // list linking and the primitive initialisers.
-#include "translated/game/guest_game.h"
 #include "translated/kit/xl_kit.h"
 
 // Byte fill: count bytes of the low byte of a1; v0 counts down to -1.

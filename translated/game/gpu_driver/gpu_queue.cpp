@@ -1,6 +1,5 @@
 // The GPU driver's transfer queue: add, runner, reset and version check,
 // drawing sync and the time-out guard every wait shares.
-#include "translated/game/guest_game.h"
 #include "translated/kit/xl_kit.h"
 
 // Queue a request that passes its block by address.

@@ -1,6 +1,5 @@
 // GPU driver transfers out of VRAM and its control, send, list-start and
 // information routines.
-#include "translated/game/guest_game.h"
 #include "translated/kit/xl_kit.h"
 
 // VRAM to RAM: the clamped size goes back into the rectangle, the first

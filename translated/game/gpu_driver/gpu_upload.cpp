@@ -1,6 +1,5 @@
 // GPU driver transfers into VRAM: the rectangle fill and the upload in its
 // four pieces and common exit.
-#include "translated/game/guest_game.h"
 #include "translated/kit/xl_kit.h"
 
 // Rectangle fill: the clamped size goes back into the rectangle; a fill on

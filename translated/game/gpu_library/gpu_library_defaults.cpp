@@ -1,5 +1,4 @@
 // GPU library default drawing and display environments.
-#include "translated/game/guest_game.h"
 #include "translated/kit/xl_kit.h"
 
 // Default drawing environment for a screen rectangle; drawing into the

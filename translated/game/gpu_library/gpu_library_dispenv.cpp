@@ -1,5 +1,4 @@
 // GPU library display environment: read-back and interlace field.
-#include "translated/game/guest_game.h"
 #include "translated/kit/xl_kit.h"
 
 // The last display environment applied, copied out.

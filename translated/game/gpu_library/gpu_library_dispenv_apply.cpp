@@ -1,5 +1,4 @@
 // GPU library display environment apply.
-#include "translated/game/guest_game.h"
 #include "translated/kit/xl_kit.h"
 
 // Applies a display environment: the display start every time, the display

@@ -1,5 +1,4 @@
 // GPU library drawing environment: apply, table draw and read-back.
-#include "translated/game/guest_game.h"
 #include "translated/kit/xl_kit.h"
 
 // Applies a drawing environment on its own: its packet ends the list.

@@ -1,5 +1,4 @@
 // GPU library drawing-environment packet builder.
-#include "translated/game/guest_game.h"
 #include "translated/kit/xl_kit.h"
 
 // Drawing-environment packet: the six environment words, then the fill of

@@ -1,5 +1,4 @@
 // GPU library drawing-environment packet builder with the rectangle fill.
-#include "translated/game/guest_game.h"
 #include "translated/kit/xl_kit.h"
 
 // Drawing-environment packet, the builder the dispatch table holds: the same

@@ -1,5 +1,4 @@
 // GPU library environment primitives: one GPU setting in a primitive list.
-#include "translated/game/guest_game.h"
 #include "translated/kit/xl_kit.h"
 
 // Texture-window primitive.

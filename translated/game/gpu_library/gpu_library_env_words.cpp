@@ -1,5 +1,4 @@
 // GPU library environment command words.
-#include "translated/game/guest_game.h"
 #include "translated/kit/xl_kit.h"
 
 // Draw mode (E1h): page bits 0-8 and 11, dither and draw-to-display flags.

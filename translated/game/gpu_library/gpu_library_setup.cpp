@@ -1,5 +1,4 @@
 // GPU library reset, settings, display enable and drawing synchronisation.
-#include "translated/game/guest_game.h"
 #include "translated/kit/xl_kit.h"
 
 // Reset by the low three bits of the mode: 0 and 3 print the banner, 0, 3

@@ -1,5 +1,4 @@
 // GPU library ordering tables, list drawing and the immediate primitive.
-#include "translated/game/guest_game.h"
 #include "translated/kit/xl_kit.h"
 
 // Forward ordering-table clear: each entry links to the next, the last to

@@ -1,5 +1,4 @@
 // GPU library VRAM transfers: the rectangle check, fills, upload, store and move.
-#include "translated/game/guest_game.h"
 #include "translated/kit/xl_kit.h"
 
 // Rectangle check: level 1 reports a rectangle outside the VRAM limits or

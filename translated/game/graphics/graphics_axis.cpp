@@ -1,7 +1,6 @@
 // A rotation about one named axis, built on the identity with the case
 // code the game's axis table names (its index the character - 'X'), and
 // the pre-scaling of a view's eye and reference point into 16 bits.
-#include "translated/game/guest_game.h"
 #include "translated/kit/xl_kit.h"
 
 // The identity at a0, turned about axis a3 by sine a1 and cosine a2;

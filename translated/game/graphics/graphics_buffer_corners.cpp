@@ -1,6 +1,5 @@
 // Setting up the double buffer: the two corners in VRAM and the
 // projection origin at the screen's centre.
-#include "translated/game/guest_game.h"
 #include "translated/kit/xl_kit.h"
 
 // Buffer corners (a0, a1) and (a2, a3), copied while drawing_offset_mode is 0; area and origin re-applied.

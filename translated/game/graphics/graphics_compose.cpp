@@ -1,7 +1,6 @@
 // Loading a transform into the GTE, composing two transforms and the 3x3
 // product into the second operand. The products run on the GTE and leave
 // their first operand in the rotation registers; nothing restores them.
-#include "translated/game/guest_game.h"
 #include "translated/kit/xl_kit.h"
 
 // M into the rotation and translation registers: a0 = M.

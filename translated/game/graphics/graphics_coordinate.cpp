@@ -2,7 +2,6 @@
 // local-to-world matrix, stamped with the frame counter. The chain of the
 // record being composed goes on coordinate_chain unbounded: callers keep
 // their hierarchies within its 32 slots, and a chain must end at parent 0.
-#include "translated/game/guest_game.h"
 #include "translated/kit/xl_kit.h"
 
 // A new record under a0 (0 for a root; below 2 no child link) at a1:

@@ -1,6 +1,5 @@
 // The double buffer: the frame switch, the current buffer's drawing area,
 // origin and background fill, and the GTE screen offset.
-#include "translated/game/guest_game.h"
 #include "translated/kit/xl_kit.h"
 
 // The current buffer filled with (a0, a1, a2): its own fill packet,

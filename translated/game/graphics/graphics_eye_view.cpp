@@ -1,6 +1,5 @@
 // The view set-up from an eye point, a reference point and a roll: the
 // direction from the eye to the reference point becomes the view's +z axis.
-#include "translated/game/guest_game.h"
 #include "translated/kit/xl_kit.h"
 
 // view_matrix = aspect x Rz(-roll) x Rx(pitch) x Ry(yaw), translated by the

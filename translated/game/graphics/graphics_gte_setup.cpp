@@ -1,7 +1,6 @@
 // The library's GTE start-up: coprocessor 2 on, its fixed control values,
 // and the patch of the kernel's exception handler that leaves the cause
 // register in v0.
-#include "translated/game/guest_game.h"
 #include "translated/kit/xl_kit.h"
 
 // The GTE in the library's default state: fixed values, far colour black,

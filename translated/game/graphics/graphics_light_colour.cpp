@@ -1,6 +1,5 @@
 // The light colours: column i of light_colour_matrix is light i's colour,
 // and its first five words are the GTE light-colour registers.
-#include "translated/game/guest_game.h"
 #include "translated/kit/xl_kit.h"
 
 // light_colour_matrix = the record at a0, loaded into the light colours.

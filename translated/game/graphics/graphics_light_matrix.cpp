@@ -1,6 +1,5 @@
 // The GTE light matrix in a model's own space: light_matrix (one world
 // light direction a row) times the model's local-to-world rotation.
-#include "translated/game/guest_game.h"
 #include "translated/kit/xl_kit.h"
 
 // L = light_matrix W for W at a0, computed on the rotation registers,

@@ -1,7 +1,6 @@
 // One light source: its direction, normalised and turned towards the light,
 // into its row of light_matrix, its colour scaled to 4096 into its column of
 // light_colour_matrix, and the colours into the GTE.
-#include "translated/game/guest_game.h"
 #include "translated/kit/xl_kit.h"
 
 // Light a0 (0 to 2) from the LightSource at a1; v0 = 0, or -1 with nothing

@@ -2,7 +2,6 @@
 // translation). Push and pop keep the depth in t6 for their second halves,
 // which they branch to; with no frame, the message path keeps ra in
 // guest_matrix_stack_return. The depth's start value is the data image's.
-#include "translated/game/guest_game.h"
 #include "translated/kit/xl_kit.h"
 
 // Push the rotation and translation registers; on a full stack print

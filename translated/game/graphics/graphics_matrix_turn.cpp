@@ -1,6 +1,5 @@
 // Turning a matrix about z by an angle in 1/4096 degree, and scaling its
 // columns: both multiply on the right and leave the translation alone.
-#include "translated/game/guest_game.h"
 #include "translated/kit/xl_kit.h"
 
 // m = m Rz(a1 / 360) for m at a0; the quotient by the multiply-high with

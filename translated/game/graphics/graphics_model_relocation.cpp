@@ -1,6 +1,5 @@
 // The loading screens' model blocks: their object records' list offsets
 // turned into addresses in place, once per block.
-#include "translated/game/guest_game.h"
 #include "translated/kit/xl_kit.h"
 
 // a0 = the block's flags word. A block already marked is left alone; the

@@ -1,6 +1,5 @@
 // Objects of a packed model: their records linked to the model, and the
 // object sort that hands each primitive block to the renderer of its kind.
-#include "translated/game/guest_game.h"
 #include "translated/kit/xl_kit.h"
 
 // The N = model word +12 records from a1 get the model (a0), its vertex

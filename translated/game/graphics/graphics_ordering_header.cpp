@@ -1,6 +1,5 @@
 // The drawing-mode word and the ordering-table header: prepare a header and
 // its cleared table, draw a table at once.
-#include "translated/game/guest_game.h"
 #include "translated/kit/xl_kit.h"
 
 // draw_mode = a0 for 0 to 3; anything else is printed and refused.

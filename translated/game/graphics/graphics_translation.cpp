@@ -1,5 +1,4 @@
 // The translation half of loading a transform into the GTE.
-#include "translated/game/guest_game.h"
 #include "translated/kit/xl_kit.h"
 
 // TRX, TRY, TRZ = M.translation: a0 = M.

@@ -1,7 +1,6 @@
 // The view set-up from a ready matrix, and the local-to-world matrix of a
 // coordinate record: the composition's chain walk and stamp cache without
 // the view.
-#include "translated/game/guest_game.h"
 #include "translated/kit/xl_kit.h"
 
 // view_matrix = the MatrixView at a0; relative to a parent record, it is

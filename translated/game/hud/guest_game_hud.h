@@ -4,6 +4,9 @@
 // per-player tables guest_player_status (guest_game_player_motion.h).
 #pragma once
 
+#include "core/types/types.h"
+#include "translated/game/sort2d/guest_game_sort2d.h"
+
 // func_800F25B0: the time left (s32, -1 no limit), the warning threshold
 // (s32), the blink counter (u16), the beep phase (s16 0-30), the game-flow
 // mode word guest_flow_mode (guest_game_player_motion.h; the countdown runs while

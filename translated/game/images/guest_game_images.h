@@ -10,9 +10,8 @@
 // pack upload keeps the name guest_image_info (guest_game_frame_loop_services.h).
 #pragma once
 
+#include "core/types/types.h"
 #include "translated/game/cd_music/guest_game_cd_music.h"
-#include "translated/game/gpu_driver/guest_game_gpu_driver.h"
-#include "translated/game/sort2d/guest_game_sort2d.h"
 
 // The TextureImageInfo (TEXIMG_*) the image helpers parse into, and the
 // VramRect (VRAMRECT_*) every helper upload goes through.

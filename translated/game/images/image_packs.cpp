@@ -1,7 +1,6 @@
 // Image packs into the image record: the whole pack loaded from the disc,
 // or one entry of a pack already in RAM, each image's header parsed and,
 // when asked, its pixels and then its colour table uploaded to VRAM.
-#include "translated/game/images/guest_game_images.h"
 #include "translated/kit/xl_kit.h"
 
 // a0 file number, a1 destination, a2 upload flag. s0 the pack, s1 the

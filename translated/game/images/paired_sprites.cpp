@@ -1,8 +1,6 @@
 // Two sprites from the first two images of one pack: side by side in both
 // views, or one per view after the images of file 437 are in VRAM. The
 // pack is scratch at the load address, which is left as it was.
-#include "translated/game/images/guest_game_images.h"
-#include "translated/game/frame_loop/guest_game_frame_loop.h"
 #include "translated/kit/xl_kit.h"
 
 // No arguments. s0 the copy of the load address, s1 the layout, s2 the

@@ -1,7 +1,5 @@
 // A SpriteList entry from the image record: disabled, unplaced, at unit
 // scale, its texture page, u and v from where the image lies in VRAM.
-#include "translated/game/images/guest_game_images.h"
-#include "translated/game/screen_lists/guest_game_screen_lists.h"
 #include "translated/kit/xl_kit.h"
 
 // a0 the entry index, not bounded. s0 the entry, s1 the image record, s2

@@ -1,5 +1,4 @@
 // A one-word view of the buttons over the kernel's own controller service.
-#include "translated/game/guest_game.h"
 #include "translated/kit/xl_kit.h"
 
 // Start: store the mode and an all-released word, bring the manager and the

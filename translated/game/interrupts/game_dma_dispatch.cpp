@@ -1,5 +1,4 @@
 // The DMA module: one completion callback per channel behind source 3.
-#include "translated/game/guest_game.h"
 #include "translated/kit/xl_kit.h"
 
 // Set-up: empty the callbacks, switch DICR off and install the dispatcher

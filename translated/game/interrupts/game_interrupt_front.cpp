@@ -1,6 +1,5 @@
 // The manager's front ends, each calling one word of the service table, and
 // the accessors of the in-interrupt flag and I_MASK.
-#include "translated/game/guest_game.h"
 #include "translated/kit/xl_kit.h"
 
 // Front end: start, through the service table.

@@ -1,6 +1,5 @@
 // The interrupt and callback manager: its start, its interrupt handler, the
 // handler install, stop and restart, and its word clear.
-#include "translated/game/guest_game.h"
 #include "translated/kit/xl_kit.h"
 
 // Start: mask and acknowledge everything, disable every DMA channel, clear

@@ -1,5 +1,4 @@
 // The game's entry and the two runners of its built-in routine list.
-#include "translated/game/guest_game.h"
 #include "translated/kit/xl_kit.h"
 
 // Program start-up: clear the zero-initialised area, place the stack below

@@ -1,5 +1,4 @@
 // The vertical-blank module: the blank count and eight callback slots.
-#include "translated/game/guest_game.h"
 #include "translated/kit/xl_kit.h"
 
 // Set-up: write 0x100 to the register the executable names, restart the

@@ -1,5 +1,4 @@
 // The system library's video-mode word.
-#include "translated/game/guest_game.h"
 #include "translated/kit/xl_kit.h"
 
 // Video-mode setter: the previous word back.

@@ -1,6 +1,5 @@
 // The frame clock: blank count, ticks since the last synchronisation and
 // the waits that pace the frame loop.
-#include "translated/game/guest_game.h"
 #include "translated/kit/xl_kit.h"
 
 // Frame wait. Negative mode: the blank count. Mode 1: the counter-1 ticks

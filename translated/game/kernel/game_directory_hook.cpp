@@ -3,7 +3,6 @@
 // call, then asks the kernel for the first entry; the hook marks the
 // kernel's file descriptor in use, puts the device's routine back and
 // chains to it. Table bounds: size / 80 by the multiply with 0xCCCCCCCD.
-#include "translated/game/guest_game.h"
 #include "translated/kit/xl_kit.h"
 
 // Front end: a0 path, a1 entry buffer; 0 without a kernel call when no

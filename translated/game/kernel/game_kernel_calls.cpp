@@ -3,7 +3,6 @@
 // function returns straight to the stub's caller. No guest path reaches the
 // words after a stub; served as their own block, they run and fall into the
 // routine that follows.
-#include "translated/game/guest_game.h"
 #include "translated/kit/xl_kit.h"
 
 // Flush the instruction cache: A0 44h.

@@ -2,7 +2,6 @@
 // service and handler lists, the jumps into the two kernel routines the
 // start-up captured, and the two patches of the kernel's controller code
 // located from the B0 table's entry 5Bh (E below).
-#include "translated/game/guest_game.h"
 #include "translated/kit/xl_kit.h"
 
 // Set up the kernel controller service's receive buffers: B0 12h.

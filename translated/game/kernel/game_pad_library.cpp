@@ -1,7 +1,6 @@
 // The controller library's outer layer: its first-directory-entry stub, the
 // active flag and the start-up, separate start and stop of the kernel's
 // controller service around the library's kernel patches and port release.
-#include "translated/game/guest_game.h"
 #include "translated/kit/xl_kit.h"
 
 // First directory entry: B0 42h; the word after it falls into the flag

@@ -1,7 +1,6 @@
 // The controller library's vertical-blank port release: a kernel handler
 // record at priority 1 whose handler deselects the controller port before
 // the kernel's priority-2 controller handlers run.
-#include "translated/game/guest_game.h"
 #include "translated/kit/xl_kit.h"
 
 // Link: fill the record and put it at the head of the priority-1 list, off

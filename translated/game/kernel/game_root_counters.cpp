@@ -2,7 +2,6 @@
 // the low half of a0 (callers pass event classes such as 0xF2000002), the
 // register block and I_STAT are reached through pointer words read anew on
 // every call.
-#include "translated/game/guest_game.h"
 #include "translated/kit/xl_kit.h"
 
 // Set-up: mode 0, the target, then the mode built from the flags in a2

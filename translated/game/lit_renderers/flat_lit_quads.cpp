@@ -1,7 +1,6 @@
 // Row 4: lit flat quads, one normal and one colour each; the fourth vertex is
 // projected after the back-face test of the first three. Near ones are handed
 // to the subdivision library, the rest linked by their farthest vertex.
-#include "translated/game/lit_renderers/guest_game_lit_renderers.h"
 #include "translated/kit/xl_kit.h"
 
 XL_GAME_FN(800EAA68, 41, (800EAB0C, 1), (800EAB10, 25), (800EAB74, 20), (800EABC4, 2), (800EABCC, 2), (800EABD4, 5),

@@ -3,7 +3,6 @@
 // level 2; objects 1, 2 and negative ones hand every quad unlit to the
 // subdivision library at level 3; the rest subdivide at level 1 and turn near
 // quads semi-transparent.
-#include "translated/game/lit_renderers/guest_game_lit_renderers.h"
 #include "translated/kit/xl_kit.h"
 
 XL_GAME_FN(800E83A8, 40, (800E8448, 2), (800E8450, 1), (800E8454, 25), (800E84B8, 20), (800E8508, 2), (800E8510, 2),

@@ -1,7 +1,6 @@
 // Row 2: lit textured triangles, one normal and three texture words each. Two
 // copies of the record loop: the standard one for object 0 subdivides at level 2,
 // the other at level 1 and turns near triangles semi-transparent.
-#include "translated/game/lit_renderers/guest_game_lit_renderers.h"
 #include "translated/kit/xl_kit.h"
 
 XL_GAME_FN(800E7D30, 38, (800E7DC8, 4), (800E7DD8, 1), (800E7DDC, 25), (800E7E40, 9), (800E7E64, 2), (800E7E6C, 1),

@@ -1,6 +1,5 @@
 // Row 0: lit flat triangles, one normal and one colour each; near ones are
 // handed to the subdivision library, the rest linked by their farthest vertex.
-#include "translated/game/lit_renderers/guest_game_lit_renderers.h"
 #include "translated/kit/xl_kit.h"
 
 XL_GAME_FN(800EA6D4, 40, (800EA774, 1), (800EA778, 25), (800EA7DC, 9), (800EA800, 2), (800EA808, 1), (800EA80C, 5),

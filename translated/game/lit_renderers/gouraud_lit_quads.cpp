@@ -1,7 +1,6 @@
 // Row 5: lit gouraud quads, a normal per vertex: NCCT for the first three, NCCS
 // for the fourth. Near ones are handed to the subdivision library, the rest
 // linked by their farthest vertex.
-#include "translated/game/lit_renderers/guest_game_lit_renderers.h"
 #include "translated/kit/xl_kit.h"
 
 XL_GAME_FN(800EA21C, 42, (800EA2C4, 1), (800EA2C8, 25), (800EA32C, 20), (800EA37C, 2), (800EA384, 2), (800EA38C, 5),

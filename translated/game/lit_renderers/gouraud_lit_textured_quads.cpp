@@ -2,7 +2,6 @@
 // in NCCS, four texture words. Two copies of the record loop: the standard one
 // for object 0 subdivides at level 2, the other at level 1 and turns near quads
 // semi-transparent.
-#include "translated/game/lit_renderers/guest_game_lit_renderers.h"
 #include "translated/kit/xl_kit.h"
 
 XL_GAME_FN(800E9570, 39, (800E960C, 4), (800E961C, 1), (800E9620, 25), (800E9684, 20), (800E96D4, 2), (800E96DC, 2),

@@ -2,7 +2,6 @@
 // three texture words. Two copies of the record loop: the standard one for object
 // 0 subdivides at level 2, the other at level 1 and turns near triangles
 // semi-transparent.
-#include "translated/game/lit_renderers/guest_game_lit_renderers.h"
 #include "translated/kit/xl_kit.h"
 
 XL_GAME_FN(800E8E78, 38, (800E8F10, 4), (800E8F20, 1), (800E8F24, 25), (800E8F88, 9), (800E8FAC, 2), (800E8FB4, 1),

@@ -1,6 +1,5 @@
 // Row 1: lit gouraud triangles, a normal per vertex lit in one NCCT; near ones
 // are handed to the subdivision library, the rest linked by their farthest vertex.
-#include "translated/game/lit_renderers/guest_game_lit_renderers.h"
 #include "translated/kit/xl_kit.h"
 
 XL_GAME_FN(800E9E44, 41, (800E9EE8, 1), (800E9EEC, 25), (800E9F50, 9), (800E9F74, 2), (800E9F7C, 1), (800E9F80, 5),

@@ -11,9 +11,6 @@
 // in range; nothing here checks them.
 #pragma once
 
-#include "translated/game/graphics/guest_game_graphics.h" // guest_next_primitive: the dispatcher passes it as a3
-#include "translated/game/player_motion/guest_game_player_motion.h"  // guest_game_gp, guest_game_state
-
 // RendererTable (func_800E7CC4 writes word 0 of rows 0-7).
 #define guest_lit_renderer_table 0x801ACDC8u
 #define RENDERER_ROW_BYTES 32u

@@ -1,5 +1,4 @@
 // Puts the game's eight lit renderers into word 0 of the library's renderer rows 0-7.
-#include "translated/game/lit_renderers/guest_game_lit_renderers.h"
 #include "translated/kit/xl_kit.h"
 
 XL_GAME_FN(800E7CC4, 27)

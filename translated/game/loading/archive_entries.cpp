@@ -1,6 +1,5 @@
 // One archive entry loaded whole to a given address: the row gives its
 // sector offset inside the archive file, its sector count and its size.
-#include "translated/game/loading/guest_game_loading.h"
 #include "translated/kit/xl_kit.h"
 
 // a0: model archive row, a1: destination. The row's byte size.

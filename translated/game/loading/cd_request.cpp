@@ -1,6 +1,5 @@
 // The CD request machine's step: each call moves the posted read on by at
 // most one stage of the conversation with the drive and returns at once.
-#include "translated/game/loading/guest_game_loading.h"
 #include "translated/kit/xl_kit.h"
 
 // The entry every caller takes: the state into v1, then the step proper.

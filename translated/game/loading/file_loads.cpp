@@ -1,7 +1,6 @@
 // Loads through the file table: a whole file into the fixed buffer, the
 // image packs of file 2 sent to VRAM one by one, and its model blocks
 // relocated and linked into the caller's slots.
-#include "translated/game/loading/guest_game_loading.h"
 #include "translated/kit/xl_kit.h"
 
 // a0: file index. The number of sectors read.

@@ -1,6 +1,5 @@
 // The file table: each file of the executable's list is looked up on the
 // disc once at start-up, so later loads go straight to its first sector.
-#include "translated/game/loading/guest_game_loading.h"
 #include "translated/kit/xl_kit.h"
 
 // a0: searches allowed per file beyond the first. 1 when every file was

@@ -3,9 +3,6 @@
 // loaders share.
 #pragma once
 
-// The player records, the game state and gp are the object logic's names.
-#include "translated/game/player_motion/guest_game_player_motion.h"
-
 // File-table set-up (func_800F6FDC): count and name words come with the
 // executable; sector and size words are filled once, one per file index.
 #define guest_file_count 0x8013B7E0u

@@ -1,6 +1,5 @@
 // The model-set loaders: the kinds called for loaded back to back, each
 // block relocated and its objects linked into the caller's slots.
-#include "translated/game/loading/guest_game_loading.h"
 #include "translated/kit/xl_kit.h"
 
 // a0: slots, a1: slots from this index on are never linked, a2: template.

@@ -1,6 +1,5 @@
 // The player parameter set-up: the table loaded as scratch, each active
 // player's parameter block built from its rows, then the cross-player step.
-#include "translated/game/loading/guest_game_loading.h"
 #include "translated/kit/xl_kit.h"
 
 // a0: destination of the player parameter table.

@@ -1,6 +1,5 @@
 // The player variant table: each active player's row of it copied into
 // the player's record.
-#include "translated/game/loading/guest_game_loading.h"
 #include "translated/kit/xl_kit.h"
 
 // Gives every active player its variant row: the table (data archive row 0)

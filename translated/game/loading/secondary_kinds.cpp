@@ -1,5 +1,4 @@
 // The secondary kinds' records: only those of the kinds in use are kept.
-#include "translated/game/loading/guest_game_loading.h"
 #include "translated/kit/xl_kit.h"
 
 // Keeps the records of the secondary kinds in use: all 38 loaded at the

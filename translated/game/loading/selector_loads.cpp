@@ -1,7 +1,6 @@
 // Archive entry loads through selector tables: the selector picks a row
 // table through a table of code addresses and, by its half, one of two
 // files; one request posted and polled to the end.
-#include "translated/game/loading/guest_game_loading.h"
 #include "translated/kit/xl_kit.h"
 
 // a0: row, a1: selector 0-7, a2: destination. The row's size; 0 with no

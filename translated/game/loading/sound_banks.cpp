@@ -1,6 +1,5 @@
 // The stage sound banks: each bank's header registered with the sound
 // library and kept, its sample data passed on to sound memory.
-#include "translated/game/loading/guest_game_loading.h"
 #include "translated/kit/xl_kit.h"
 
 // a0: bank, a1: part (bit 0: 1 header, 0 sample data), a2: destination.

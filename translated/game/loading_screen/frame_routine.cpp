@@ -1,7 +1,5 @@
 // The frame routine of the loading screen: two whole frames per call, the
 // loading sprites sorted into the first table while the screen is up.
-#include "translated/game/images/guest_game_images.h"
-#include "translated/game/frame_loop/guest_game_frame_loop.h"
 #include "translated/kit/xl_kit.h"
 
 // The layout request into v0 for the frames.

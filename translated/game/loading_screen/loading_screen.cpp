@@ -1,8 +1,6 @@
 // The loading screen's start and end: a picture pack chosen by the play
 // mode or at random, its first three images as the loading sprites, and at
 // the end five disabled SpriteList entries from the image parsed last.
-#include "translated/game/images/guest_game_images.h"
-#include "translated/game/frame_loop/guest_game_frame_loop.h"
 #include "translated/kit/xl_kit.h"
 
 // The layout request, the load address and the play mode for the start.

@@ -1,7 +1,6 @@
 // A loading sprite from the image record, as a SpriteList entry is built
 // but with only the enable and priority words before its SpriteRecord and
 // r, g and b at 128.
-#include "translated/game/images/guest_game_images.h"
 #include "translated/kit/xl_kit.h"
 
 // a0 the loading sprite, 0-2, not bounded. s0 the sprite, s1 the image

@@ -2,9 +2,6 @@
 // in the game image into entries 0-10 (with copies for the second view in
 // the split layout) and 50-51. Both skip their pack while the run-time
 // frame flag is set.
-#include "translated/game/images/guest_game_images.h"
-#include "translated/game/frame_loop/guest_game_frame_loop.h"
-#include "translated/game/stage_frame/guest_game_stage_frame.h"
 #include "translated/kit/xl_kit.h"
 
 // The run-time frame flag into v0 for the first set.

@@ -9,7 +9,7 @@
 // guest_held_buttons(i); the main-loop words are in guest_game_frame_loop.h.
 #pragma once
 
-#include "translated/game/frame_loop/guest_game_frame_loop_services.h"
+#include "core/types/types.h"
 
 // func_800F9FA0: the state (s32; below 91 it indexes the 91-word table of
 // handler entries in game data) and the words its handlers keep.

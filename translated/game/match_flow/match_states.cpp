@@ -1,10 +1,6 @@
 // The game-flow state machine of a match: announcements, the round judge,
 // round and match results, the ten-step count, the closing sprite, the
 // fade to black and the return to game mode 0.
-#include "translated/game/match_flow/guest_game_match_flow.h"
-#include "translated/game/hud/guest_game_hud.h"
-#include "translated/game/frame_loop/guest_game_frame_loop.h"
-#include "translated/game/player_motion/guest_game_player_motion.h"
 #include "translated/kit/xl_kit.h"
 
 // The entry the in-game update calls: the state into v1, then the body.

@@ -1,5 +1,4 @@
 // The zoom of the announcement sprites: the cases after the reset.
-#include "translated/game/match_flow/guest_game_match_flow.h"
 #include "translated/kit/xl_kit.h"
 
 // Cases 2 to 5 of the zoom step, reached by its jump with the caller's ra:

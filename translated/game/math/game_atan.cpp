@@ -1,5 +1,4 @@
 // The two-argument arctangent through guest_atan_table.
-#include "translated/game/guest_game.h"
 #include "translated/kit/xl_kit.h"
 
 // The angle of (x, y) = (a1, a0), 4096 to the turn: folded into the first

@@ -3,7 +3,6 @@
 // (C A - Q B) >> 12 and (C B + Q A) >> 12, with C and Q from
 // guest_sincos_table (a negative angle reads its magnitude's entry and
 // negates the sine). Products are MULTU low words, sums wrap, no limiting.
-#include "translated/game/guest_game.h"
 #include "translated/kit/xl_kit.h"
 
 // About x: rows 1 and 2, Q = S. a0 = angle, a1 = matrix; v0 = a1.

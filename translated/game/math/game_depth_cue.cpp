@@ -1,6 +1,5 @@
 // Depth cue: DQA and DQB from the near and far depths and the projection
 // distance, through three signed divisions and the two GTE setters.
-#include "translated/game/guest_game.h"
 #include "translated/kit/xl_kit.h"
 
 // n in a0, f in a1, h in a2: q1 = -n*f / (f - n), q2 = (f << 12) / (f - n),

@@ -1,7 +1,6 @@
 // The single-command GTE wrappers that light normals and colour vectors:
 // inputs into GTE registers, one command, the results out through the
 // addresses passed.
-#include "translated/game/guest_game.h"
 #include "translated/kit/xl_kit.h"
 
 // Raw light intensities of the normal at a0 (light matrix, clamped at 0)

@@ -1,7 +1,6 @@
 // The single-command GTE wrappers of geometry and arithmetic: squares,
 // depth averages, cross products, the leading-bit count and the projection
 // of one vertex.
-#include "translated/game/guest_game.h"
 #include "translated/kit/xl_kit.h"
 
 // The components at a0 squared and shifted by 12, to a1; v0 = a1.

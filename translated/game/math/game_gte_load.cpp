@@ -1,7 +1,6 @@
 // The GTE loaders and setters: matrices, vectors, colours and single
 // registers put into the GTE for commands that run later. None runs a
 // command; v0 and v1 are left alone.
-#include "translated/game/guest_game.h"
 #include "translated/kit/xl_kit.h"
 
 // The rotation registers from the first 20 bytes of a FixedMatrix; the pad

@@ -2,7 +2,6 @@
 // A in the rotation registers, B column by column in V0, MVMVA with the
 // 12-bit shift, the clamped elements packed two to a word. Every read of A
 // and B comes before the first store, so the result may be either.
-#include "translated/game/guest_game.h"
 #include "translated/kit/xl_kit.h"
 
 // C = A B: A at a0, B at a1, C at a2 (the word at 16 takes the sign of

@@ -1,5 +1,4 @@
 // Column scaling and transpose of a FixedMatrix on the CPU alone.
-#include "translated/game/guest_game.h"
 #include "translated/kit/xl_kit.h"
 
 // Scales column c of the matrix at a0 by component c of the LongVector at

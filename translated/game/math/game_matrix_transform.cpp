@@ -1,7 +1,6 @@
 // Matrix-vector products through MVMVA: three short forms and the
 // full-precision one that splits each 32-bit component into a high part
 // and a 15-bit low part. Each reads all its input before its first store.
-#include "translated/game/guest_game.h"
 #include "translated/kit/xl_kit.h"
 
 // M at a0 times the LongVector at a1 to a2 at full precision: c = 32768 hi

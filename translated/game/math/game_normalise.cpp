@@ -1,7 +1,6 @@
 // The normalisation core, the basis builder and the 4.12 square root: a GTE
 // leading-bit count makes the exponent even, the top bits index a root
 // table and the entry is shifted back by half the exponent.
-#include "translated/game/guest_game.h"
 #include "translated/kit/xl_kit.h"
 
 // Scales t0-t2 (their low 16 bits, signed) to length 4096: v0 = the

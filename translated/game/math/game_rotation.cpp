@@ -1,7 +1,6 @@
 // The rotation part of a FixedMatrix from three angles, M = Rx Ry Rz, with
 // sines and cosines from guest_sincos_table: on the CPU alone and through
 // the GTE. Both write offsets 0-17 only.
-#include "translated/game/guest_game.h"
 #include "translated/kit/xl_kit.h"
 
 // M = Rx Ry Rz from the angles at a0 into a1 on the CPU: a negative angle

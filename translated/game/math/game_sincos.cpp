@@ -1,7 +1,6 @@
 // Sine and cosine of the game's math library: 4096 units per turn, 4.12
 // results folded from the quarter-turn table (guest_sine_table, formed as
 // 0x80130000 + 2i with the table's offset in the load).
-#include "translated/game/guest_game.h"
 #include "translated/kit/xl_kit.h"
 
 // Sine of any angle: reduced to 0..4095, negated for a negative one.

@@ -1,7 +1,6 @@
 // Integer square root, the reciprocal-root pair and the vector normalisation
 // entries of the game's math library: a GTE leading-bit count, one table
 // read and shifts.
-#include "translated/game/guest_game.h"
 #include "translated/kit/xl_kit.h"
 
 // Square root: normalise with LZCS/LZCR (32 for 0 and -1, which return 0

@@ -1,6 +1,5 @@
 // The movie bitstream decoder: a frame's variable-length codes turned into
 // the MDEC's run-length words, in slices up to an output limit.
-#include "translated/game/guest_game.h"
 #include "translated/kit/xl_kit.h"
 
 // Sets the output limit to n words (2n half-words); n below 2 means none.

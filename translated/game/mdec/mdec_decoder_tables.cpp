@@ -1,5 +1,4 @@
 // Unpacker of the bitstream decoder's lookup tables.
-#include "translated/game/guest_game.h"
 #include "translated/kit/xl_kit.h"
 
 // Run pass over the packed bytes (literal runs and copies from a fixed

@@ -1,7 +1,6 @@
 // Movie-decoder driver entry points: the buffer's count, the start of
 // decoding with its output format, the output start, the two queries and
 // the completion-routine installers.
-#include "translated/game/guest_game.h"
 #include "translated/kit/xl_kit.h"
 
 // The word count in the low half of a buffer's command word.

@@ -1,6 +1,5 @@
 // Movie-decoder reset: mode 0 resets the MDEC and sends both coefficient
 // blocks, mode 1 only resets it, any other mode prints its number.
-#include "translated/game/guest_game.h"
 #include "translated/kit/xl_kit.h"
 
 XL_GAME_FN(801254DC, 4, (801254EC, 3), (801254F8, 2), (80125500, 18), (80125548, 4), (80125558, 2), (80125560, 20),

@@ -1,6 +1,5 @@
 // Movie-decoder start-up and the coefficient tables: the read-back of the
 // current tables and the load of new quantisation tables.
-#include "translated/game/guest_game.h"
 #include "translated/kit/xl_kit.h"
 
 // Start-up: mode 0 restarts the interrupt system first; every mode then

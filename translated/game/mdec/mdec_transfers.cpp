@@ -1,7 +1,6 @@
 // Movie-decoder driver transfers: the input and output transfers, their
 // bounded waits, the status read and the time-out handler. Every register
 // is reached through its cell, loaded again for each access.
-#include "translated/game/guest_game.h"
 #include "translated/kit/xl_kit.h"
 
 // Input transfer: wait for the MDEC (started even after a time-out), enable

@@ -4,8 +4,6 @@
 // the glyph rasteriser and the $w code read.
 #pragma once
 
-#include "translated/game/frame_loop/guest_game_frame_loop_services.h"
-
 // MessageWindow (func_800F882C sets it up), 3088 bytes.
 #define MW_STATE 4u          // s16
 #define MW_FAST 6u           // s16

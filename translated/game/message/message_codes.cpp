@@ -1,7 +1,6 @@
 // The message window's control codes: $n the next line with the scroll,
 // $c the clear, $k the wait for Circle behind the animated prompt, $w(N)
 // the pause.
-#include "translated/game/message/guest_game_message.h"
 #include "translated/kit/xl_kit.h"
 
 // $n, a0: window. The next line; on the third, the lines scroll up one.

@@ -1,7 +1,6 @@
 // The message window's glyphs: a 1-bit glyph rasterised into 4-bit texels
 // with a drop shadow, its upload into the glyph cache, and the window's
 // background drawn into the frame being built.
-#include "translated/game/message/guest_game_message.h"
 #include "translated/kit/xl_kit.h"
 
 // a0: rows, a1: 1-bit glyph, 2 bytes a row, a2: 128-byte destination. The

@@ -1,6 +1,5 @@
 // The message window's set-up: the whole record made ready, and the typing
 // fields of a new text.
-#include "translated/game/message/guest_game_message.h"
 #include "translated/kit/xl_kit.h"
 
 // a0: window. The background, the map, the index table, all 300 cells and

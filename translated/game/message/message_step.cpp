@@ -1,7 +1,6 @@
 // The message window's character step: the fast-forward, control codes
 // handed to their routines, and each Shift-JIS character counted down and
 // placed into its line's cells; the glyph lookup that has no glyphs.
-#include "translated/game/message/guest_game_message.h"
 #include "translated/kit/xl_kit.h"
 
 // a0: window. One step of the text: Circle's fast-forward, a control code,

@@ -1,6 +1,5 @@
 // Runs of flat-textured quads: each drawn quad is one 40-byte packet with
 // four texture words, linked by its average depth.
-#include "translated/game/guest_game.h"
 #include "translated/kit/xl_kit.h"
 
 // Record colour; the code's raw-texture bit never reaches the packet.

@@ -1,6 +1,5 @@
 // Runs of flat-textured triangles: each drawn triangle is one 32-byte packet with three texture
 // words copied from its record and one colour, linked by its average depth.
-#include "translated/game/guest_game.h"
 #include "translated/kit/xl_kit.h"
 
 // Own colours from the record, raw-texture bit cleared, the four-register form.

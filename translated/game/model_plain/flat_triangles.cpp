@@ -1,5 +1,4 @@
 // Runs of flat triangles: each drawn triangle is one 20-byte packet linked by its average depth.
-#include "translated/game/guest_game.h"
 #include "translated/kit/xl_kit.h"
 
 // Own colours, the four-register form.

@@ -1,5 +1,4 @@
 // Runs of gouraud quads: each drawn quad is one 36-byte packet linked by the average depth of its four corners.
-#include "translated/game/guest_game.h"
 #include "translated/kit/xl_kit.h"
 
 // Own colours, the four-register form: four record colour words, only the first with the flag.

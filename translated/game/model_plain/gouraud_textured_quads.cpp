@@ -1,5 +1,4 @@
 // Runs of gouraud-textured quads: each drawn quad is one packet with four texture words, linked by the average depth of its four corners.
-#include "translated/game/guest_game.h"
 #include "translated/kit/xl_kit.h"
 
 // Record colours: the command byte from the record with the flag, bit 0 cleared, colour 0's top byte dropped.

@@ -1,6 +1,5 @@
 // Runs of gouraud-textured triangles: each drawn triangle is one packet with a
 // texture word and a colour per corner, linked by its average depth.
-#include "translated/game/guest_game.h"
 #include "translated/kit/xl_kit.h"
 
 // Own colours, one per corner; the record's raw-texture bit is cleared.

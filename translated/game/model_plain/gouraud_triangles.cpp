@@ -1,6 +1,5 @@
 // Runs of gouraud triangles: each drawn triangle is one 28-byte packet with a colour per corner,
 // linked by its average depth.
-#include "translated/game/guest_game.h"
 #include "translated/kit/xl_kit.h"
 
 // Own colours, one per corner, the four-register form.

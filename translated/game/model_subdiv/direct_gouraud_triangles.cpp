@@ -4,8 +4,6 @@
 // A triangle is dropped on the GTE's error summary after RTPT or on a
 // facing value of 0 or less. The work-area words at +12, +16, +24, +36 and
 // +52 are scratch; +0 to +11 (the dispatcher's header) stay untouched.
-#include "translated/game/guest_game.h"
-#include "translated/game/model_subdiv/guest_game_model_subdiv.h"
 #include "translated/kit/xl_kit.h"
 
 // Lit by NCCS. a0: records, a1: vertices, a2: normals, a3: p; sp+16: count,

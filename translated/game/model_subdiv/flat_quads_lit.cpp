@@ -2,7 +2,6 @@
 // corners, screen words, one lit colour, depths, ordering-table entry and
 // command byte go to the work area, then the flat quad level chain splits
 // and draws it. The command byte replaces the colour's fourth byte at +19.
-#include "translated/game/guest_game.h"
 #include "translated/kit/xl_kit.h"
 
 // a0: records (20 bytes: code +3, colour +4, normal +8, corners +10..+16),

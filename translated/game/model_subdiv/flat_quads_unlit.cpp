@@ -2,7 +2,6 @@
 // corners, screen words, depths, ordering-table entry, the record's colour
 // word and the command byte over its fourth byte go to the work area, then
 // the flat quad level chain splits and draws it.
-#include "translated/game/guest_game.h"
 #include "translated/kit/xl_kit.h"
 
 // The record colour word copied whole; the normals are never read. a0:

@@ -2,7 +2,6 @@
 // face's corners, screen words, one lit colour, depths, ordering-table entry,
 // command byte, clut, texture page and uv words go to the work area, then
 // the flat textured quad level chain splits and draws it.
-#include "translated/game/guest_game.h"
 #include "translated/kit/xl_kit.h"
 
 // a0: records (32 bytes: code +3, uv words +4..+16 with the clut at +6 and

@@ -2,7 +2,6 @@
 // template colour (C) or the record's colour word (D) for the whole quad,
 // then as the lit ones: corners, screen words, depths, ordering-table
 // entry, command byte, clut, texture page and uv words, the level chain.
-#include "translated/game/guest_game.h"
 #include "translated/kit/xl_kit.h"
 
 // The template word 0x2C808080 (kept at +60) copied whole; the normals are

@@ -4,7 +4,6 @@
 // it. Either way the vertices, screen words, lit colours (base 0x24808080),
 // depths, ordering-table entry, command byte, CLUT, page and texture words
 // go to the work area, then the flat-textured level chain draws it.
-#include "translated/game/guest_game.h"
 #include "translated/kit/xl_kit.h"
 
 // a0: records (24 bytes: flag +2, code +3, texture words +4..+12, normal

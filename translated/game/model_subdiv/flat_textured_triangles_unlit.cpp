@@ -3,7 +3,6 @@
 // test. The vertices, screen words, depths, ordering-table entry, colour,
 // command byte, CLUT, page and texture words go to the work area, then the
 // flat-textured level chain draws it.
-#include "translated/game/guest_game.h"
 #include "translated/kit/xl_kit.h"
 
 // a0: records (24 bytes: flag +2, code +3, texture words +4..+12, normal

@@ -3,7 +3,6 @@
 // command byte go to the work area, then the flat level chain splits and
 // draws it. The record's fourth colour byte never reaches a packet: the
 // command byte replaces it at +19.
-#include "translated/game/guest_game.h"
 #include "translated/kit/xl_kit.h"
 
 // a0: records (16 bytes: code +3, colour +4, normal +8, vertices +10..+14),

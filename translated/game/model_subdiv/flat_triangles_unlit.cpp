@@ -2,7 +2,6 @@
 // face's vertices, screen words, depths, ordering-table entry, the record's
 // colour word and the command byte over its fourth byte go to the work
 // area, then the flat level chain splits and draws it.
-#include "translated/game/guest_game.h"
 #include "translated/kit/xl_kit.h"
 
 // a0: records (16 bytes: code +3, colour +4, normal +8 never read, vertices

@@ -3,7 +3,6 @@
 // entry and command byte go to the work area, then the gouraud quad level
 // chain splits and draws it. Both keep the packet pointer, the records done
 // and the record start in the frame.
-#include "translated/game/guest_game.h"
 #include "translated/kit/xl_kit.h"
 
 // a0: records (24 bytes: code +3, colour +4, normal and corner index pairs

@@ -2,7 +2,6 @@
 // corners, screen words, depths, ordering-table entry, command byte and
 // corner colours (the record's one word, or four record words) go to the
 // work area, then the gouraud quad level chain splits and draws it.
-#include "translated/game/guest_game.h"
 #include "translated/kit/xl_kit.h"
 
 // The record's one colour word (+4) into every corner; the normals are

@@ -4,7 +4,6 @@
 // page and uv words go to the work area, then the gouraud textured quad
 // level chain splits and draws it. Both keep the packet pointer and the
 // template in the frame, the records done in fp.
-#include "translated/game/guest_game.h"
 #include "translated/kit/xl_kit.h"
 
 // a0: records (36 bytes: code +3, uv words +4..+16 with the clut at +6 and

@@ -2,7 +2,6 @@
 // template 0x3C808080 (C) or four record colour words (D) in the corners,
 // then as the lit ones: corners, screen words, depths, ordering-table entry,
 // command byte, clut, texture page and uv words, the level chain.
-#include "translated/game/guest_game.h"
 #include "translated/kit/xl_kit.h"
 
 // The template in s7 into every corner; the normals are never read and the

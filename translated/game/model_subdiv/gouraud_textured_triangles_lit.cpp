@@ -3,8 +3,6 @@
 // average depth in place of the plain transform; the fields and the chain
 // are the unlit renderer's. The 120-byte frame holds the helper's eleven
 // stack words and the material colour it lights.
-#include "translated/game/guest_game.h"
-#include "translated/game/subdivision/guest_game_subdivision.h"
 #include "translated/kit/xl_kit.h"
 
 // Lit by one NCCT of the three normals. a0: records (28 bytes), a1:

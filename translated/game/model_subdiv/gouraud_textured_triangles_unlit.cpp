@@ -1,8 +1,6 @@
 // The gouraud textured triangle renderers without light calculation: the
 // corners' colour words come from a fixed neutral word or from the record,
 // the texture words, CLUT and page from the record.
-#include "translated/game/guest_game.h"
-#include "translated/game/subdivision/guest_game_subdivision.h"
 #include "translated/kit/xl_kit.h"
 
 // 0x34808080 into every corner; normals never read. a0: records (28

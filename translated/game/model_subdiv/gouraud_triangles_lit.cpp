@@ -2,7 +2,6 @@
 // face's vertices, screen words, three lit colours, depths, ordering-table
 // entry and command byte go to the work area, then the gouraud level chain
 // splits and draws it.
-#include "translated/game/guest_game.h"
 #include "translated/kit/xl_kit.h"
 
 // a0: records (20 bytes: code +3, colour +4, normal and vertex index pairs

@@ -2,8 +2,6 @@
 // triangle's corners, depths, ordering-table entry, command byte and colours
 // go to the work area, then the gouraud level chain draws it. The frame
 // and each function's values: translated/game/model_subdiv/guest_game_model_subdiv_frame.h.
-#include "translated/game/guest_game.h"
-#include "translated/game/subdivision/guest_game_subdivision.h"
 #include "translated/kit/xl_kit.h"
 
 // One colour word for all three corners; the normal array and indices are

@@ -5,8 +5,6 @@
 // renderer table, threading the primitive-buffer pointer between them.
 // A table slot of 0 calls nothing: the walk goes on with the pointer
 // unchanged, which is why the pointer rides in v0 and the routine in t0.
-#include "translated/game/guest_game.h"
-#include "translated/game/model_subdiv/guest_game_model_subdiv.h"
 #include "translated/kit/xl_kit.h"
 
 // a0: ModelDrawRecord, a1: OrderingTableHeader, a2: depth shift, a3: SubdivWorkArea.

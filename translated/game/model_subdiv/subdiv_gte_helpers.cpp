@@ -2,7 +2,6 @@
 // transform, flag word, facing, lighting and average depth, every result
 // stored through the addresses the caller passes. Leaf routines: no frame,
 // no calls; a0-a3, the s registers, sp, fp and ra are kept.
-#include "translated/game/guest_game.h"
 #include "translated/kit/xl_kit.h"
 
 // a0-a2: vertices; a3: normal 0; sp+16, +20: normals 1 and 2; sp+24: the

@@ -4,8 +4,6 @@
 // movie words the selector sets.
 #pragma once
 
-#include "translated/game/stage_frame/guest_game_stage_frame.h"
-
 // MovieDecodeState (func_800F98B8 sets it up), one record of 56 bytes.
 #define guest_movie_state 0x801848C8u
 #define MDS_RL_BUFFER 0u     // u32 x 2, 0x28000 bytes each

@@ -1,7 +1,6 @@
 // The movie decode state: its set-up from free memory, the slice callback
 // that chains a frame's slices from the decoder's output completions, and
 // the wait for a complete frame with its time-out.
-#include "translated/game/movie/guest_game_movie.h"
 #include "translated/kit/xl_kit.h"
 
 // a0: state, a1-a3 and sp+16: x0, y0, x1, y1. The two areas, the first

@@ -1,7 +1,6 @@
 // The movie playback loop: the file found, the decode state and the stream
 // set up, then one frame decoded, the next taken and the finished one shown
 // per turn until the end frame or a held Start or Circle.
-#include "translated/game/movie/guest_game_movie.h"
 #include "translated/kit/xl_kit.h"
 
 // The movie at guest_movie_name to its end frame: each turn decodes the

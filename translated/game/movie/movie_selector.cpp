@@ -1,7 +1,6 @@
 // The movie selector: a movie number picks its case body through the case
 // table, the case sets the movie's path and frame count, and the movie
 // plays with the CD-audio input open around it.
-#include "translated/game/movie/guest_game_movie.h"
 #include "translated/kit/xl_kit.h"
 
 // a0: movie number. The case body sets the path and frame count; the movie

@@ -1,7 +1,6 @@
 // The movie's frame source: the stream start, the drive started at a disc
 // position, a frame taken from the ring with its end and size tests, and
 // the next frame converted into run-length words.
-#include "translated/game/movie/guest_game_movie.h"
 #include "translated/kit/xl_kit.h"
 
 // a0: disc position, a1: the decoder's output completion routine. Decoder

@@ -1,6 +1,5 @@
 // The players' active entries, run once a frame, and the entry flags the
 // loading screens go through.
-#include "translated/game/object_logic/guest_game_object_logic.h"
 #include "translated/kit/xl_kit.h"
 
 // Per counted player below state 8: the loaded tick routine with the record

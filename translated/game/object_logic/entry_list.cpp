@@ -1,7 +1,6 @@
 // The players' entry lists: set, initialised, stepped, started and cleared,
 // and the per-player counter step. Records are reached as 0x8017F958 + 43 *
 // 64 * i; one list slot is kept.
-#include "translated/game/object_logic/guest_game_object_logic.h"
 #include "translated/kit/xl_kit.h"
 
 // Clears each player's cursor, active entry and result, and takes +2190

@@ -8,9 +8,8 @@
 // guest_sound_bank_map, the load marker and its flag guest_header_template
 // and guest_header_ready.
 #pragma once
-#include "translated/game/hud/guest_game_hud.h"
-#include "translated/game/loading/guest_game_loading.h"
-#include "translated/game/player_motion/guest_game_player_motion.h"
+
+#include "core/types/types.h"
 
 // Entry list fields of a PlayerRecord (s16 each).
 #define PR_ENTRY_VALUE 2190u   // byte 0 of the listed entry's row, 0 for an empty list

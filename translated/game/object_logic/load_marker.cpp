@@ -1,6 +1,5 @@
 // The load buffer's marker: stamped in front of the buffer after the first
 // table file is loaded, checked once a frame.
-#include "translated/game/object_logic/guest_game_object_logic.h"
 #include "translated/kit/xl_kit.h"
 
 // Copies the four marker words in front of the load buffer and sets the flag.

@@ -1,5 +1,4 @@
 // The object event routine and the limited step of a position.
-#include "translated/game/object_logic/guest_game_object_logic.h"
 #include "translated/kit/xl_kit.h"
 
 // Event k of slot a0 (x = a2, y = a3, z = the fifth word): the kind's

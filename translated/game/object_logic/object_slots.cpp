@@ -1,6 +1,5 @@
 // A player's object slots by kind: counted, marked and removed. Pools lie
 // at 0x80180ED8 + 6384 * p, 28 slots of 228 bytes.
-#include "translated/game/object_logic/guest_game_object_logic.h"
 #include "translated/kit/xl_kit.h"
 
 // Counts player a0's objects of kind a1 that have a target; those without

@@ -1,6 +1,5 @@
 // The per-kind event step of an object: kind 95 changes state, kind 91
 // turns once toward its launch point, kind 111 launches its spread.
-#include "translated/game/object_logic/guest_game_object_logic.h"
 #include "translated/kit/xl_kit.h"
 
 // Slot a2 of player a0 (a1 unread); returns 0. Kind 95: state 2. Kind 91

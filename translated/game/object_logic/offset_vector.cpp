@@ -1,5 +1,4 @@
 // The clamped offset vector between two records' aim points.
-#include "translated/game/object_logic/guest_game_object_logic.h"
 #include "translated/kit/xl_kit.h"
 
 // q = the loaded measure of the two points / 4; m = the least of q, a2

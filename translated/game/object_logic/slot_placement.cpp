@@ -1,6 +1,5 @@
 // Placing an object slot: its start position, unit direction, step and
 // orientation from a source matrix, and its default matrices.
-#include "translated/game/object_logic/guest_game_object_logic.h"
 #include "translated/kit/xl_kit.h"
 
 // Slot a0 placed by the matrix M at a1: P = M's translation plus M times

@@ -1,6 +1,5 @@
 // Setting up an object slot: its start values from the kind's definition
 // and its owner, and its target and aim point.
-#include "translated/game/object_logic/guest_game_object_logic.h"
 #include "translated/kit/xl_kit.h"
 
 // Slot a0 becomes kind a2 of definition a1 owned by the record at a3: the

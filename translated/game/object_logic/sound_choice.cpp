@@ -1,6 +1,5 @@
 // The object sound choice: 22 rules by kind (or the definition's sound
 // class) and event flags, tried in order, one stage sound asked for.
-#include "translated/game/object_logic/guest_game_object_logic.h"
 #include "translated/kit/xl_kit.h"
 
 // Slot a0's stage sound for the event flags a1: the first rule whose kind

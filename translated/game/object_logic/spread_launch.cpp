@@ -1,6 +1,5 @@
 // The spread launch: up to four kind-112 objects from a source slot, in a
 // cross-shaped spread about the source's aim, and the launch's sound.
-#include "translated/game/object_logic/guest_game_object_logic.h"
 #include "translated/kit/xl_kit.h"
 
 // Player a0 launches from source slot a1. M, the source's matrix, is aimed

@@ -1,6 +1,5 @@
 // The stage sounds: the helper that starts one through the sound library,
 // the voice stop, and the fixed sound of a record.
-#include "translated/game/object_logic/guest_game_object_logic.h"
 #include "translated/kit/xl_kit.h"
 
 // Starts stage sound a0 (0-37) with tone a1, note a2 and the volumes a3

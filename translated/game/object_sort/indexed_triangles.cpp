@@ -5,7 +5,6 @@
 // the record on every pass, so only its tag store goes through the 24-bit
 // form of the address. Flat and gouraud skip NCLIP when culling is off; the
 // textured kinds run it and drop a zero area even then.
-#include "translated/game/guest_game.h"
 #include "translated/kit/xl_kit.h"
 
 // Flat.

@@ -5,7 +5,6 @@
 // a zero area even then. All but the flat member cut the packet pointer
 // itself to 24 bits at the link, so later records of the call are written
 // through that form of their address.
-#include "translated/game/guest_game.h"
 #include "translated/kit/xl_kit.h"
 
 // Flat: stores at the full packet address, the entry takes a cut copy.

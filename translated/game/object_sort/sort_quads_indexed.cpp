@@ -1,6 +1,5 @@
 // The object sort's quads through vertex offsets: each drawn record gets its
 // current buffer's packet's coordinates and tag and heads its depth slot.
-#include "translated/game/guest_game.h"
 #include "translated/kit/xl_kit.h"
 
 // Flat quads, four vertex offsets into the object's vertex array.

@@ -1,6 +1,5 @@
 // The object sort's quads: each drawn record gets its current buffer's
 // packet's coordinates and tag and heads its depth slot.
-#include "translated/game/guest_game.h"
 #include "translated/kit/xl_kit.h"
 
 // Flat quads, four vertices in the record.

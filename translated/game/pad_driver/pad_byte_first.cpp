@@ -1,5 +1,4 @@
 // The byte exchange of the address byte and of the data bytes.
-#include "translated/game/guest_game.h"
 #include "translated/kit/xl_kit.h"
 
 // a1 < 0: the frame's first byte ~a1, sent once the frame start's select

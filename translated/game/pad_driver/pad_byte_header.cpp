@@ -1,6 +1,5 @@
 // The byte exchange of the command byte, the third byte and the first data
 // byte.
-#include "translated/game/guest_game.h"
 #include "translated/kit/xl_kit.h"
 
 // Waits for the received byte, then up to 400 units for the acknowledge of

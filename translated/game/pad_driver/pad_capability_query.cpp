@@ -1,6 +1,5 @@
 // The tables of what a controller can do: their layout in the port's area
 // and the extended query that fills them.
-#include "translated/game/guest_game.h"
 #include "translated/kit/xl_kit.h"
 
 // a0: the port record, a1: the table storage. Lays the three tables out

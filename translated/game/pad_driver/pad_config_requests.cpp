@@ -1,6 +1,5 @@
 // The game's two configuration requests on a port: a new actuator map and
 // a mode change, each a short sequence run by the port's state machine.
-#include "translated/game/guest_game.h"
 #include "translated/kit/xl_kit.h"
 
 // a0: the port record, a1: the caller's six map bytes. 1 when the

@@ -1,7 +1,6 @@
 // The configuration sequence of a port: the command each exchange carries,
 // the game's view of each reply, failed exchanges and the gate the game's
 // requests wait on.
-#include "translated/game/guest_game.h"
 #include "translated/kit/xl_kit.h"
 
 // Before an exchange: queue what config_state calls for. A controller still

@@ -1,7 +1,6 @@
 // Step 4 of a port's frame: the remaining data bytes, with the other
 // port's last reply handed on between them, the last reply read after the
 // frame, and the port ended.
-#include "translated/game/guest_game.h"
 #include "translated/kit/xl_kit.h"
 
 // s1 is the record, s2 the other port, s3 the multi-port flag, s4 the

@@ -1,6 +1,5 @@
 // The detection's side of the capability query: the counts a controller
 // reports and, after its last list, the size check.
-#include "translated/game/guest_game.h"
 #include "translated/kit/xl_kit.h"
 
 // Detection replies, by config_state: 2 the counts, 3 the current mode's

@@ -1,5 +1,4 @@
 // The end of a port's exchange and the start of the next port of the scan.
-#include "translated/game/guest_game.h"
 #include "translated/kit/xl_kit.h"
 
 // a0: the result code. 0 leaves the port's reply pending, -9 records

@@ -1,7 +1,6 @@
 // The driver interface's entry queries: a byte of an actuator entry through
 // the executable's case table, and a byte of a list. A table not laid out
 // yet reads as 0; a negative index asks for the count.
-#include "translated/game/guest_game.h"
 #include "translated/kit/xl_kit.h"
 
 // a0: port code, a1: actuator index, a2: byte selector 1-5.

@@ -2,7 +2,6 @@
 // port selected, the port's previous replies handed on, a stuck serial
 // interrupt cleared or recovered from, and the decision whether the port
 // may exchange now.
-#include "translated/game/guest_game.h"
 #include "translated/kit/xl_kit.h"
 
 // s0 is the record, s1 the SIO0 block. A stuck interrupt that an

@@ -1,6 +1,5 @@
 // The end of a byte on SIO0: the acknowledge handshake and the wait for
 // the received byte.
-#include "translated/game/guest_game.h"
 #include "translated/kit/xl_kit.h"
 
 // Handshake, under the time-out the caller started: clear the SIO bit of

@@ -1,6 +1,5 @@
 // The driver's handler record into the kernel's priority-2 list and out
 // again.
-#include "translated/game/guest_game.h"
 #include "translated/kit/xl_kit.h"
 
 // Polling stays off until both ports are reset. Inside a critical section

@@ -1,6 +1,5 @@
 // The driver interface's requests: an actuator map, a mode change and the
 // game's output bytes for a port, each handed to the driver's own routine.
-#include "translated/game/guest_game.h"
 #include "translated/kit/xl_kit.h"
 
 // a0: port code, a1: the six map bytes. 1 when the request was taken.

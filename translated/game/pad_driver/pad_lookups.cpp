@@ -1,5 +1,4 @@
 // The controller driver's port lookups and the late routine slots.
-#include "translated/game/guest_game.h"
 #include "translated/kit/xl_kit.h"
 
 // Record to port code: 0x10 for the port-0 record, 0x20 for port 1, 0xFF

@@ -1,5 +1,4 @@
 // Which of the game's output bytes a port may send this exchange.
-#include "translated/game/guest_game.h"
 #include "translated/kit/xl_kit.h"
 
 // a0: the port record. Clears output_enable, then grants by one pass: a

@@ -1,6 +1,5 @@
 // Whether the vertical-blank handler ran since the last call: read and
 // clear in one block, so no run falls between them.
-#include "translated/game/guest_game.h"
 #include "translated/kit/xl_kit.h"
 
 XL_GAME_FN(80129E24, 5)

@@ -1,5 +1,4 @@
 // Which ports the vertical-blank handler scans, set from a two-bit mask.
-#include "translated/game/guest_game.h"
 #include "translated/kit/xl_kit.h"
 
 // a0: the new mask (bit 0 port 0, bit 1 port 1); returns the mask in

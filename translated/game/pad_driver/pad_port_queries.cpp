@@ -1,6 +1,5 @@
 // The game's side of the controller driver: the three wrappers, the
 // multi-port test, a port's state and what is known of its controller.
-#include "translated/game/guest_game.h"
 #include "translated/kit/xl_kit.h"
 
 // Whether the handler ran since the last call.

@@ -1,7 +1,6 @@
 // The command queue of a port record: each routine stores the command, its
 // parameter address and its parameter count, a one-byte command its
 // parameter in the record too.
-#include "translated/game/guest_game.h"
 #include "translated/kit/xl_kit.h"
 
 // 0x43, configuration mode: 1 enter, 0 leave; 1.

@@ -1,6 +1,5 @@
 // Port request setters and the default prepare handler of the
 // configuration sequence.
-#include "translated/game/guest_game.h"
 #include "translated/kit/xl_kit.h"
 
 // The game's output bytes for a port: address and count.

@@ -1,5 +1,4 @@
 // A port's command after its exchange, and the data byte to send next.
-#include "translated/game/guest_game.h"
 #include "translated/kit/xl_kit.h"
 
 // Finish: the queued command becomes the previous one; returns it.

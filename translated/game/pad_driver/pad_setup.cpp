@@ -1,6 +1,5 @@
 // The driver set-up and the reset of what a port has learnt of its
 // controller.
-#include "translated/game/guest_game.h"
 #include "translated/kit/xl_kit.h"
 
 // a0, a1: the game's input buffers. Polling stays off while the routine

@@ -1,7 +1,6 @@
 // The step runner: one step of the port's frame per call, through the step
 // table, with the acknowledge handshake after each step that left the port
 // running.
-#include "translated/game/guest_game.h"
 #include "translated/kit/xl_kit.h"
 
 // The step index is advanced before the step runs; a negative result ends

@@ -1,7 +1,6 @@
 // Steps 0 to 3 of a port's frame: the address byte, the command byte, the
 // third byte with the ID check and the first data byte with the marker
 // check.
-#include "translated/game/guest_game.h"
 #include "translated/kit/xl_kit.h"
 
 // Step 0: the configuration layer queues its command, area byte 0 is

@@ -1,5 +1,4 @@
 // The size the capability tables of a port would take.
-#include "translated/game/guest_game.h"
 #include "translated/kit/xl_kit.h"
 
 // a0: the port record. The mode table in words of two entries, the

@@ -1,5 +1,4 @@
 // The driver's one time-out on root counter 2, in units of 8 system clocks.
-#include "translated/game/guest_game.h"
 #include "translated/kit/xl_kit.h"
 
 // Start: the limit, then the count it runs from.

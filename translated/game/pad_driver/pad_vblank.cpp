@@ -1,6 +1,5 @@
 // The driver's kernel handler record: its fill, its verifier and its
 // handler, the scan of the enabled ports at every vertical blank.
-#include "translated/game/guest_game.h"
 #include "translated/kit/xl_kit.h"
 
 // Handler and verifier into the record, the link and the last word 0;

@@ -1,8 +1,6 @@
 // The palette animation: the three colour tables cycled or lit at their
 // paces by the game state's case of the game image, each changed table
 // uploaded to VRAM row 480.
-#include "translated/game/images/guest_game_images.h"
-#include "translated/game/player_motion/guest_game_player_motion.h"
 #include "translated/kit/xl_kit.h"
 
 // No arguments. The counter steps on every call; states 2-14 pick a case

@@ -1,6 +1,5 @@
 // The play-time clock: hours, minutes, seconds and frames, reset once by the
 // main routine and advanced at the top of every pass of its frame loop.
-#include "translated/game/match_flow/guest_game_match_flow.h"
 #include "translated/kit/xl_kit.h"
 
 // Clears the clock: hours, minutes, seconds, frames.

@@ -1,5 +1,4 @@
 // The players' position clamp to the area.
-#include "translated/game/player_motion/guest_game_player_motion.h"
 #include "translated/kit/xl_kit.h"
 
 // Clamps player a0's x and z to the area bounds; for player 1 in game state

@@ -1,6 +1,5 @@
 // The contact test of player 0 against the probe points along player 1's
 // drive axis.
-#include "translated/game/player_motion/guest_game_player_motion.h"
 #include "translated/kit/xl_kit.h"
 
 // Player 0 against the nine probe points along player 1's drive axis, pass

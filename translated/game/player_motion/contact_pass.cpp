@@ -1,5 +1,4 @@
 // The per-frame contact pass between the players.
-#include "translated/game/player_motion/guest_game_player_motion.h"
 #include "translated/kit/xl_kit.h"
 
 // Pass 1, per player i below the count against o = i ^ 1: clears PR+1510,

@@ -1,5 +1,4 @@
 // The players' response to a contact with a stage object.
-#include "translated/game/player_motion/guest_game_player_motion.h"
 #include "translated/kit/xl_kit.h"
 
 // Player a0's response to a contact with the object the object test left

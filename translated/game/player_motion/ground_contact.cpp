@@ -1,5 +1,4 @@
 // The players' ground contact and the matrices of their coordinate records.
-#include "translated/game/player_motion/guest_game_player_motion.h"
 #include "translated/kit/xl_kit.h"
 
 // Once a frame for each player: the displacement and position clamp, four

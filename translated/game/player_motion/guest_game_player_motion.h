@@ -4,6 +4,9 @@
 // that use it, so a new field recompiles only them.
 #pragma once
 
+#include "core/types/types.h"
+#include "translated/game/graphics/guest_game_graphics.h"
+
 // The game's gp; the object logic reaches most game words as gp + offset.
 #define guest_game_gp 0x8013B7BCu
 

@@ -1,5 +1,4 @@
 // The players' objects against the other players.
-#include "translated/game/player_motion/guest_game_player_motion.h"
 #include "translated/kit/xl_kit.h"
 
 // Every live object of player i against every other player j still in play,

@@ -1,5 +1,4 @@
 // The default handler's reaction level for an object reaching a player.
-#include "translated/game/player_motion/guest_game_player_motion.h"
 #include "translated/kit/xl_kit.h"
 
 // v0 = 100 for the object at a0, unless its kind is 7: then on into

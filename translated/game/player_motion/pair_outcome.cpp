@@ -1,5 +1,4 @@
 // The outcome of a contact between the two players.
-#include "translated/game/player_motion/guest_game_player_motion.h"
 #include "translated/kit/xl_kit.h"
 
 // The outcome of a contact of player a0 (i) with player a1 (j), a2 the

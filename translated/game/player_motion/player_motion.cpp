@@ -1,5 +1,4 @@
 // The players' motion update: drive, grip, slope drift, gravity and tilts.
-#include "translated/game/player_motion/guest_game_player_motion.h"
 #include "translated/kit/xl_kit.h"
 
 // The players' motion update, once a frame: for each player on the ground

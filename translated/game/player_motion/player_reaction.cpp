@@ -1,5 +1,4 @@
 // The players' common reaction to an amount from a source point.
-#include "translated/game/player_motion/guest_game_player_motion.h"
 #include "translated/kit/xl_kit.h"
 
 // Player a0's reaction to the amount a1 at level a2 (-1 resets only) from

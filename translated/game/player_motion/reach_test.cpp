@@ -1,5 +1,4 @@
 // The players' horizontal reach test of a position against a point.
-#include "translated/game/player_motion/guest_game_player_motion.h"
 #include "translated/kit/xl_kit.h"
 
 // v0 = 1 when the point at a1 lies within t0 + a2 of the position (v1, the

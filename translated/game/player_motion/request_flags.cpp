@@ -1,6 +1,5 @@
 // The players' request flags: cleared at the start of the object logic and
 // served at its end.
-#include "translated/game/player_motion/guest_game_player_motion.h"
 #include "translated/kit/xl_kit.h"
 
 // Clears both players' request flags, player 0's first.

@@ -1,5 +1,4 @@
 // The shake offsets of a player's coordinate record 1.
-#include "translated/game/player_motion/guest_game_player_motion.h"
 #include "translated/kit/xl_kit.h"
 
 // Player a0's three shake offsets from the phase's table entries: fast

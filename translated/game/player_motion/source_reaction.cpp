@@ -1,6 +1,5 @@
 // The players' reactions to a source object: the whole reaction, and the
 // dispatch by the kind of the object's descriptor.
-#include "translated/game/player_motion/guest_game_player_motion.h"
 #include "translated/kit/xl_kit.h"
 
 // Player a0's reaction to the source object at a1: the loaded code's level,

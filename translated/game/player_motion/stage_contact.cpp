@@ -1,5 +1,4 @@
 // The players' contacts with the four stage records.
-#include "translated/game/player_motion/guest_game_player_motion.h"
 #include "translated/kit/xl_kit.h"
 
 // What taking a stage record of kind a1 does to player a0: the take display,

@@ -1,5 +1,4 @@
 // The players' state clear.
-#include "translated/game/player_motion/guest_game_player_motion.h"
 #include "translated/kit/xl_kit.h"
 
 // Clears player a0's animation angles and scaling half-words, hands the

@@ -1,6 +1,5 @@
 // The players' voice value and three-step cycle from the speed and the
 // controller.
-#include "translated/game/player_motion/guest_game_player_motion.h"
 #include "translated/kit/xl_kit.h"
 
 // Once a frame, for every player not in ground state 2: the vertical

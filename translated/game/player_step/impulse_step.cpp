@@ -1,6 +1,5 @@
 // The players' impulse clear and motion step of the frame update: the motion
 // vector takes the impulse each frame and is held inside a box round the origin.
-#include "translated/game/player_motion/guest_game_player_motion.h"
 #include "translated/kit/xl_kit.h"
 
 XL_GAME_FN(800EAEA8, 5, (800EAEBC, 2), (800EAEC4, 9), (800EAEE8, 2))

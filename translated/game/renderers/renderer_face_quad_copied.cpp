@@ -1,5 +1,4 @@
 // Runs of face-normal quads drawn with their record colours, unlit.
-#include "translated/game/guest_game.h"
 #include "translated/kit/xl_kit.h"
 
 // Colours copied; colour 0's top byte is replaced by (record byte +3) OR 0x10.

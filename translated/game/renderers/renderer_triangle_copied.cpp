@@ -1,5 +1,4 @@
 // Runs of face-normal triangles drawn with their record colours, unlit.
-#include "translated/game/guest_game.h"
 #include "translated/kit/xl_kit.h"
 
 // Colours copied; a skipped triangle leaves p+4..7 (and p+12 after the back-face test) written.

@@ -1,5 +1,4 @@
 // Runs of face-normal triangles, each vertex lit from the face's one normal and its record colour.
-#include "translated/game/guest_game.h"
 #include "translated/kit/xl_kit.h"
 
 // Lit: NCCS per vertex.

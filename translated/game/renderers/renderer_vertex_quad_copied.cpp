@@ -1,5 +1,4 @@
 // Runs of vertex-normal quads drawn with their record colours, unlit; the normals are not read.
-#include "translated/game/guest_game.h"
 #include "translated/kit/xl_kit.h"
 
 // Colours copied whole, colour 0's top byte the command byte.

@@ -1,5 +1,4 @@
 // Runs of vertex-normal quads, each vertex lit from its own normal and its record colour; the command byte is colour 0's top byte.
-#include "translated/game/guest_game.h"
 #include "translated/kit/xl_kit.h"
 
 // Lit: NCCS per vertex.

@@ -1,6 +1,5 @@
 // The player model pass of one view: every active player either by the
 // model drawer or part by part through the object sort.
-#include "translated/game/stage_frame/guest_game_stage_frame.h"
 #include "translated/kit/xl_kit.h"
 
 // The view sits in the caller's argument slot. Frame: 136 bytes, the

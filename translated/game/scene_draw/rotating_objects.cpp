@@ -1,6 +1,5 @@
 // The rotating object pass of one view: the four records turn a step
 // about the vertical axis and draw their two handles.
-#include "translated/game/stage_frame/guest_game_stage_frame.h"
 #include "translated/kit/xl_kit.h"
 
 // s5 the view, s3 the ordering table header's offset. Frame: 112 bytes,

@@ -1,6 +1,5 @@
 // The world object pass of one view: each object's visibility rule, then
 // its matrices and the second model dispatcher.
-#include "translated/game/stage_frame/guest_game_stage_frame.h"
 #include "translated/kit/xl_kit.h"
 
 // One loop per layout, each with its own call of the second model

@@ -1,6 +1,5 @@
 // The world render, once per frame after the in-game update: in phase 3 it
 // runs the drawing passes of each view on the scratchpad stack.
-#include "translated/game/stage_frame/guest_game_stage_frame.h"
 #include "translated/kit/xl_kit.h"
 
 // s0 keeps the stack pointer from before the move; one view and two views

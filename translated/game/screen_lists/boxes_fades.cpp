@@ -2,7 +2,6 @@
 // (to black and back), box 18 brightens it (to white and back). A fade's
 // grey is its box's r byte, copied into g and b; guest_fade_done says a
 // step finished it.
-#include "translated/game/match_flow/guest_game_match_flow.h"
 #include "translated/kit/xl_kit.h"
 
 // a0 slot (unbounded), a1 semi-transparent, a2, a3 the centre; stack words

@@ -4,6 +4,8 @@
 // entries follow at 0x801A7DA8 and are not part of it.
 #pragma once
 
+#include "core/types/types.h"
+
 #define guest_sprite_list 0x801A5BA8u
 #define SPRITE_LIST_ENTRIES 128u
 #define SPRITE_LIST_ENTRY_BYTES 68u

@@ -1,9 +1,5 @@
 // The 2D list drawer of the frame loop in play: the sprite list, then the
 // box list, into the ordering tables of the frame area being built.
-#include "translated/game/draw2d/guest_game_draw2d.h"
-#include "translated/game/match_flow/guest_game_match_flow.h"
-#include "translated/game/frame_loop/guest_game_frame_loop.h"
-#include "translated/game/screen_lists/guest_game_screen_lists.h"
 #include "translated/kit/xl_kit.h"
 
 // Every enabled sprite and then every enabled box into the current frame

@@ -1,7 +1,6 @@
 // Sprite placement and the screen sequence: entries of the sprite list
 // switched on and placed, and the five-state zoom of entries 22-33 stepped
 // once a frame through its table of state pieces.
-#include "translated/game/screen_seq/guest_game_screen_seq.h"
 #include "translated/kit/xl_kit.h"
 
 // a0: slot from entry 22, a1: flags, a2: x, a3: y, sp+16: depth word.

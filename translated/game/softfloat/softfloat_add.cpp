@@ -1,6 +1,5 @@
 // Double addition on two's-complement significands in the frame's word
 // pairs: nine guard bits, rounding on them alone, no sticky bit.
-#include "translated/game/guest_game.h"
 #include "translated/kit/xl_kit.h"
 
 // x + y: a zero operand or a gap of more than 54 exponent steps returns the

@@ -1,5 +1,4 @@
 // Conversions between doubles and 32-bit integers.
-#include "translated/game/guest_game.h"
 #include "translated/kit/xl_kit.h"
 
 // Double to int toward zero; -0.0 gives 0x80000000; magnitudes of 2^31 and

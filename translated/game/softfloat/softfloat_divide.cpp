@@ -1,5 +1,4 @@
 // Double division by restoring division of the significands.
-#include "translated/game/guest_game.h"
 #include "translated/kit/xl_kit.h"
 
 // x / y: a zero divisor gives the all-ones pattern with the quotient's sign

@@ -1,6 +1,5 @@
 // Double multiplication from three 32 x 32 partial products; the product of
 // the low parts is never formed, so results may be one unit low.
-#include "translated/game/guest_game.h"
 #include "translated/kit/xl_kit.h"
 
 // x * y: a zero operand gives a zero with the product's sign; rounding adds

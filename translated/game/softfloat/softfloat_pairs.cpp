@@ -1,7 +1,6 @@
 // The 64-bit word-pair primitives of the double library: the result goes
 // through the destination in a0, the register arguments into the caller's
 // home slots.
-#include "translated/game/guest_game.h"
 #include "translated/kit/xl_kit.h"
 
 // a + b modulo 2^64, the carries formed through 16-bit halves kept in the

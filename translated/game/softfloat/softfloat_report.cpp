@@ -1,5 +1,4 @@
 // The double library's error reporter.
-#include "translated/game/guest_game.h"
 #include "translated/kit/xl_kit.h"
 
 // Stores errno and origin, then delivers event 0xF4000002 with specifier 0x301

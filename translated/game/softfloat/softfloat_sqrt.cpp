@@ -1,5 +1,4 @@
 // Square root by Heron's iteration.
-#include "translated/game/guest_game.h"
 #include "translated/kit/xl_kit.h"
 
 // sqrt x: a negative x reports (33, 6), zero and below give +0.0; the guess

@@ -1,6 +1,5 @@
 // Ordering tests, negation and subtraction of doubles by their bit patterns:
 // the two zeros are equal, NaN patterns order beyond the infinities.
-#include "translated/game/guest_game.h"
 #include "translated/kit/xl_kit.h"
 
 // x < y: -1, else 0, deciding by the smaller magnitude first.

@@ -1,6 +1,5 @@
 // Tangent, sine and cosine on the quarter-turn tangent kernel; the constants
 // come with the game's data at 0x800E2198-0x800E2207.
-#include "translated/game/guest_game.h"
 #include "translated/kit/xl_kit.h"
 
 // Tangent kernel: n = trunc(x / K0 + K1 or K2) to the word at a2, r = (x -

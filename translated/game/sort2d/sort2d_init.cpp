@@ -2,7 +2,6 @@
 // screen size with the default matrices and the double-buffer state, the
 // lighter re-initialisation for a new size, and a caller's transform
 // parameters.
-#include "translated/game/guest_game.h"
 #include "translated/kit/xl_kit.h"
 
 XL_GAME_FN(8011263C, 13, (80112670, 2), (80112678, 5), (8011268C, 2), (80112694, 2), (8011269C, 5))

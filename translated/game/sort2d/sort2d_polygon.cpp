@@ -1,7 +1,6 @@
 // The 2D polygon sorter: a ready-made GPU polygon packet copied into the
 // primitive buffer with its vertices moved by the 2D screen origin, then
 // linked at the caller's depth.
-#include "translated/game/guest_game.h"
 #include "translated/kit/xl_kit.h"
 
 XL_GAME_FN(80111E8C, 25, (80111EF0, 5), (80111F04, 3), (80111F10, 5), (80111F24, 11), (80111F50, 5),

@@ -1,7 +1,6 @@
 // The sprite sorter: a plain textured rectangle with its draw mode, or a
 // four-point polygon the GTE rotates, scales and places; with the helpers
 // it calls for the placement and the four-vertex transform.
-#include "translated/game/guest_game.h"
 #include "translated/kit/xl_kit.h"
 
 XL_GAME_FN(8011205C, 14, (80112094, 3), (801120A0, 3), (801120AC, 5), (801120C0, 5), (801120D4, 4),

@@ -1,6 +1,5 @@
 // The texture-image header reader: the pixel block's rectangle and data
 // and, when flag bit 3 is set, the colour table's, into a record.
-#include "translated/game/guest_game.h"
 #include "translated/kit/xl_kit.h"
 
 XL_GAME_FN(8011402C, 7, (80114048, 16), (80114088, 34))

@@ -1,7 +1,5 @@
 // Banks whose samples go into memory from the block table: the opening
 // entry, its placement callback and the closing.
-#include "translated/game/guest_game.h"
-#include "translated/game/sound_banks/guest_game_sound_banks.h"
 #include "translated/kit/xl_kit.h"
 
 // Closes a loaded bank: its block back to the table, the slot freed.

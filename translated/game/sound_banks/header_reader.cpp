@@ -1,8 +1,6 @@
 // The sound-bank header reader and its two fixed-address entries: a slot
 // claimed, the header checked, the tone blocks numbered, the sample
 // sizes added up, placed by a callback and written into the image.
-#include "translated/game/guest_game.h"
-#include "translated/game/sound_banks/guest_game_sound_banks.h"
 #include "translated/kit/xl_kit.h"
 
 // The header reader placing the samples at a2.

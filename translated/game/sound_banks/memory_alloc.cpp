@@ -1,6 +1,4 @@
 // First-fit allocation from the sound-memory block table.
-#include "translated/game/guest_game.h"
-#include "translated/game/sound_banks/guest_game_sound_banks.h"
 #include "translated/kit/xl_kit.h"
 
 // a0 bytes rounded up to the allocation unit, from the lowest free block

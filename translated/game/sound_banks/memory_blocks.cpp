@@ -1,7 +1,5 @@
 // The sound-memory block table: release, the tidy pass and first-fit
 // allocation.
-#include "translated/game/guest_game.h"
-#include "translated/game/sound_banks/guest_game_sound_banks.h"
 #include "translated/kit/xl_kit.h"
 
 // Releases the allocated block that starts at a0, then tidies.

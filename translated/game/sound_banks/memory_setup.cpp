@@ -1,7 +1,5 @@
 // The sound-memory block table's set-up and the busy flag of the bank
 // loading sequence.
-#include "translated/game/guest_game.h"
-#include "translated/game/sound_banks/guest_game_sound_banks.h"
 #include "translated/kit/xl_kit.h"
 
 // The whole allocatable part of sound memory as one free tail; a capacity

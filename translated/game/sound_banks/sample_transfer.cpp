@@ -1,7 +1,5 @@
 // A bank's sample data into sound memory: the transfer start with its
 // mode and address, and the completion test on the driver's event.
-#include "translated/game/guest_game.h"
-#include "translated/game/sound_banks/guest_game_sound_banks.h"
 #include "translated/kit/xl_kit.h"
 
 // Starts the transfer of bank a1's samples from a0; the id, or -1.

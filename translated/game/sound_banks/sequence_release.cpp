@@ -1,6 +1,4 @@
 // The release of every voice a sequence (or any source) plays.
-#include "translated/game/guest_game.h"
-#include "translated/game/sound_banks/guest_game_sound_banks.h"
 #include "translated/kit/xl_kit.h"
 
 // Stages the key-off of each voice below the voice count that is not

@@ -1,7 +1,5 @@
 // A sequence's left and right volumes, with the output volumes of its
 // voices derived again and staged for the next tick.
-#include "translated/game/guest_game.h"
-#include "translated/game/sound_banks/guest_game_sound_banks.h"
 #include "translated/kit/xl_kit.h"
 
 // a0 sequence id, a1 and a2 the left and right volumes (127 at most);

@@ -1,6 +1,4 @@
 // Reading a sequence's left and right volumes.
-#include "translated/game/guest_game.h"
-#include "translated/game/sound_banks/guest_game_sound_banks.h"
 #include "translated/kit/xl_kit.h"
 
 // Both volumes of sequence a0 to the half-words at a1 and a2; the source

@@ -3,8 +3,6 @@
 // Both build a settings record on their stack and hand it to the setter;
 // an input they do not know calls no setter, since the record's mask would
 // then be whatever the stack held (0: every setting).
-#include "translated/game/guest_game.h"
-#include "translated/game/sound_driver/guest_game_sound_driver.h"
 #include "translated/kit/xl_kit.h"
 
 XL_GAME_FN(801005BC, 7, (801005D8, 2), (801005E0, 6), (801005F8, 3), (80100604, 6), (8010061C, 3), (80100628,

@@ -3,8 +3,6 @@
 // and a mode number 0-7, the raw current and input volumes, the four input
 // switches as 0 or 1), and the input volume query reports a CD or external
 // pair on the library's 0..127 scale.
-#include "translated/game/guest_game.h"
-#include "translated/game/sound_driver/guest_game_sound_driver.h"
 #include "translated/kit/xl_kit.h"
 
 XL_GAME_FN(800FF0FC, 8, (800FF11C, 4), (800FF12C, 3), (800FF138, 17), (800FF17C, 16), (800FF1BC, 5))

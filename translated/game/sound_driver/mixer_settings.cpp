@@ -2,8 +2,6 @@
 // executable's mode tables), CD and external input volumes and the input
 // switches of the control register, as a settings record's mask selects
 // them; and the master volume from two plain levels.
-#include "translated/game/guest_game.h"
-#include "translated/game/sound_driver/guest_game_sound_driver.h"
 #include "translated/kit/xl_kit.h"
 
 XL_GAME_SWITCH_FN(8010067C, (801006D4, 801006DC, 801006E4, 801006EC, 801006F4, 801006FC, 80100704, 8010070C,

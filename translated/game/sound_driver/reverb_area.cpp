@@ -1,8 +1,6 @@
 // The reverb work-area clear: the area of one reverb type, refused when
 // it meets a used block of the sound-memory table, filled piece by piece
 // by DMA; and the overlap tests it asks.
-#include "translated/game/guest_game.h"
-#include "translated/game/sound_driver/guest_game_sound_driver.h"
 #include "translated/kit/xl_kit.h"
 
 // a0: the reverb type. 0 when its area was cleared, -1 for a type of 10 or

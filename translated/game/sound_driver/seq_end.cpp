@@ -1,6 +1,5 @@
 // The end of a sequence's data: round again from the start while plays remain,
 // else end it, start its chained successor and release its voices.
-#include "translated/game/sound_driver/guest_game_sound_driver.h"
 #include "translated/kit/xl_kit.h"
 
 // a0 slot, a1 index; the owner id from both as they come.

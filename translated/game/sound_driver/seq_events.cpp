@@ -1,6 +1,5 @@
 // The sequence event reader: one event a call, by its status or the running
 // one, handed to the routine its word names; and the delta time after a note-on.
-#include "translated/game/sound_driver/guest_game_sound_driver.h"
 #include "translated/kit/xl_kit.h"
 
 // a0 slot, a1 index; v0 -1 at the range end, 1 at the end of track, else 0.

@@ -1,5 +1,4 @@
 // A sequence's pause: its voices released and its active byte cleared.
-#include "translated/game/sound_driver/guest_game_sound_driver.h"
 #include "translated/kit/xl_kit.h"
 
 // a0 slot, a1 index.

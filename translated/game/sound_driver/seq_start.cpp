@@ -1,5 +1,4 @@
 // A sequence's start for one play from its data start, and its resume.
-#include "translated/game/sound_driver/guest_game_sound_driver.h"
 #include "translated/kit/xl_kit.h"
 
 // a0 slot, a1 index.

@@ -1,6 +1,5 @@
 // A sequence's stop: its voices released and its record rewound to the start of
 // its data; and the two direct entries into it.
-#include "translated/game/sound_driver/guest_game_sound_driver.h"
 #include "translated/kit/xl_kit.h"
 
 // a0 slot, a1 index.

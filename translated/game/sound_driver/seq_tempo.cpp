@@ -1,6 +1,5 @@
 // A sequence's tempo ramp, one step a tick: the tempo moved towards its target,
 // the ticks per frame computed again from it and the tick rate.
-#include "translated/game/sound_driver/guest_game_sound_driver.h"
 #include "translated/kit/xl_kit.h"
 
 // a0 slot, a1 index; a leaf.

@@ -1,6 +1,5 @@
 // The sequencer's frame: the voice service under the busy flag, then each
 // open slot's records, their flag bits handed to the steps in a fixed order.
-#include "translated/game/sound_driver/guest_game_sound_driver.h"
 #include "translated/kit/xl_kit.h"
 
 // No arguments; nothing when the busy flag is 1.

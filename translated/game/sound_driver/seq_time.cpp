@@ -1,6 +1,5 @@
 // The sequence time step: one frame's time off the time to the next event, in
 // normal or slow mode, and every event that falls due in the frame read.
-#include "translated/game/sound_driver/guest_game_sound_driver.h"
 #include "translated/kit/xl_kit.h"
 
 // a0 slot, a1 index: their low halves, signed.

@@ -1,6 +1,5 @@
 // A sequence's volume ramp, one step a call: the amount due so far applied as
 // its difference to what was, both channels held to 0..127.
-#include "translated/game/sound_driver/guest_game_sound_driver.h"
 #include "translated/kit/xl_kit.h"
 
 // a0 slot, a1 index. Locals: the current left and right volume at sp+16 and sp+18.

@@ -1,8 +1,6 @@
 // The sound start-up: the SPU reset and the library's state, the transfer
 // event and DMA callback once per run, the reverb area, the register
 // defaults of every voice and the sequencer's tables and records.
-#include "translated/game/guest_game.h"
-#include "translated/game/sound_driver/guest_game_sound_driver.h"
 #include "translated/kit/xl_kit.h"
 
 // The same eight register defaults into every voice, the common defaults,

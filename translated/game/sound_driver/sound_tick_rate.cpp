@@ -1,7 +1,5 @@
 // The sound tick-rate selection: the tick kind for the timer's next start
 // and the ticks per second the tempo conversion divides by.
-#include "translated/game/guest_game.h"
-#include "translated/game/sound_driver/guest_game_sound_driver.h"
 #include "translated/kit/xl_kit.h"
 
 // a0: the tick code; bit 0x1000 switches the rate timer off and leaves the

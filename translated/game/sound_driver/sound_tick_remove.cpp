@@ -1,8 +1,6 @@
 // The sound tick taken off the interrupt system again: vertical-blank slot
 // 4 emptied, root counter 2's handler removed, or source 0 given back the
 // handler the tick replaced.
-#include "translated/game/guest_game.h"
-#include "translated/game/sound_driver/guest_game_sound_driver.h"
 #include "translated/kit/xl_kit.h"
 
 // Nothing while the rate timer is off; v0 is 127 on every return.

@@ -1,8 +1,6 @@
 // The sound tick: root counter 2 at a rate or the vertical blank, with the
 // chaining handler for the vertical blank and the halving one for slow
 // rates.
-#include "translated/game/guest_game.h"
-#include "translated/game/sound_driver/guest_game_sound_driver.h"
 #include "translated/kit/xl_kit.h"
 
 // a0: for the vertical-blank kind, non-zero puts the chaining handler on

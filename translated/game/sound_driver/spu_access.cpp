@@ -1,7 +1,5 @@
 // SPU registers by half-word index, the sound-memory address conversion
 // into 8-byte units and the fixed delay between chip writes.
-#include "translated/game/guest_game.h"
-#include "translated/game/sound_driver/guest_game_sound_driver.h"
 #include "translated/kit/xl_kit.h"
 
 // Writes SPU register a0 with a1, converted from a byte address when a2 is set.

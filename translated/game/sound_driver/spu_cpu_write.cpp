@@ -1,8 +1,6 @@
 // Sound-memory write by CPU stores into the SPU's data FIFO, 64 bytes a
 // chunk, the DMA read at an explicit transfer address and channel 4's
 // completion callback.
-#include "translated/game/guest_game.h"
-#include "translated/game/sound_driver/guest_game_sound_driver.h"
 #include "translated/kit/xl_kit.h"
 
 // Writes a1 bytes from a0 through the FIFO at the transfer address.

@@ -1,7 +1,5 @@
 // The fixed delay the driver runs between SPU writes that need the chip to
 // settle: its guest time is its whole purpose.
-#include "translated/game/guest_game.h"
-#include "translated/game/sound_driver/guest_game_sound_driver.h"
 #include "translated/kit/xl_kit.h"
 
 // The settling delay: 60 passes over two stack words, 972 instructions.

@@ -1,7 +1,5 @@
 // DMA channel 4's priority in the DPCR and the SPU bus timing for DMA
 // writes and reads.
-#include "translated/game/guest_game.h"
-#include "translated/game/sound_driver/guest_game_sound_driver.h"
 #include "translated/kit/xl_kit.h"
 
 // Channel 4's priority: 3 for a0 nonzero, else 5; its enable bit kept.

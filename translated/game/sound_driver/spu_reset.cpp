@@ -2,8 +2,6 @@
 // until its status settles, the transfer state reset and, for a full
 // reset, the inputs cleared and every voice parked keyed off on the idle
 // block before the chip goes on again.
-#include "translated/game/guest_game.h"
-#include "translated/game/sound_driver/guest_game_sound_driver.h"
 #include "translated/kit/xl_kit.h"
 
 // a0 = 0 full reset, anything else the short one; returns 0.

@@ -1,8 +1,6 @@
 // Sound-memory DMA transfers: the transfer-control routine with its four
 // commands (read and write set-up, transfer address, start) and the
 // write and read of a RAM block at the current transfer address.
-#include "translated/game/guest_game.h"
-#include "translated/game/sound_driver/guest_game_sound_driver.h"
 #include "translated/kit/xl_kit.h"
 
 // The commands take further arguments from the caller's argument area.

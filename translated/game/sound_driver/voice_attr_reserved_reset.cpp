@@ -3,8 +3,6 @@
 // attribute record through the voice-attribute routine (silent, at the idle
 // block), then the sequencer's key-off with it as the current voice
 // (guest_note_voice).
-#include "translated/game/guest_game.h"
-#include "translated/game/sound_driver/guest_game_sound_driver.h"
 #include "translated/kit/xl_kit.h"
 
 XL_GAME_FN(801013BC, 24, (8010141C, 1), (80101420, 7), (8010143C, 28), (801014AC, 4), (801014BC, 9),

@@ -1,7 +1,6 @@
 // The game's sound-effect calls: the plain shortcut with its own table, and
 // the general effect player with the two players' effect lock and halved
 // volumes.
-#include "translated/game/cd_music/guest_game_cd_music.h"
 #include "translated/kit/xl_kit.h"
 
 // a0: effect, a2, a3: left and right volume (low halves). Below 100 a pair

@@ -1,6 +1,5 @@
 // Effects played for one player: its own bank from 100 up, the random swaps
 // of state 4 and, under the variant modes, the remap table's actions.
-#include "translated/game/cd_music/guest_game_cd_music.h"
 #include "translated/kit/xl_kit.h"
 
 // a0: player, a1: effect, a3: left volume, caller's +16: right volume.

@@ -1,6 +1,5 @@
 // Each player's own sound voice: start, pitch bend and stop, and the reset
 // of every voice the driver does not reserve.
-#include "translated/game/cd_music/guest_game_cd_music.h"
 #include "translated/kit/xl_kit.h"
 
 // a0: player p, a1: effect, a3: left volume, caller's +16: right volume.

@@ -3,7 +3,6 @@
 // note's distance to the tone's base note, and the voice made the one noise
 // voice: every unreserved voice drops status 2, the noise mask holds this
 // voice alone. And the noise clock itself.
-#include "translated/game/guest_game.h"
 #include "translated/kit/xl_kit.h"
 
 // a0 = voice (low byte).

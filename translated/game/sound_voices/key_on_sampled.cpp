@@ -4,7 +4,6 @@
 // and pitch staged with their dirty flags and the voice's mask bits. A key-on
 // drops any key-off pending for the voices in the key-on mask. Pans are read
 // unsigned here.
-#include "translated/game/guest_game.h"
 #include "translated/kit/xl_kit.h"
 
 // a0 not read, a1 = pitch.

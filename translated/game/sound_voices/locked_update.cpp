@@ -1,6 +1,5 @@
 // The per-tick voice update run once under the library's lock; a lock
 // already at 1 returns 1 at once.
-#include "translated/game/guest_game.h"
 #include "translated/kit/xl_kit.h"
 
 XL_GAME_FN(80101CFC, 6, (80101D14, 3), (80101D20, 2), (80101D28, 4))

@@ -3,7 +3,6 @@
 // envelope words staged for the next tick. The release field takes the
 // release adjustment, clamped at 31 only from above (a sum negative as 16
 // bits is ORed in as it is). And the reset of that adjustment.
-#include "translated/game/guest_game.h"
 #include "translated/kit/xl_kit.h"
 
 // No arguments: the voice is guest_note_voice.

@@ -1,7 +1,6 @@
 // Bending voices: the pitch derived afresh from the voice's key and the
 // tone's bend ranges, for one voice that still carries the named sound,
 // and for every voice of a source, bank and program.
-#include "translated/game/guest_game.h"
 #include "translated/kit/xl_kit.h"
 
 // a0 voice, a1 source, a2 bank, a3 program; stack: the bend (64 bends nothing).

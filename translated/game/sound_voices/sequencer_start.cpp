@@ -1,7 +1,6 @@
 // The sequencer's start state: transfer and block table, empty staging,
 // dirty flags and bank slots, the voice count, every managed voice reset,
 // silenced and released, the masks cleared, and one per-tick update.
-#include "translated/game/guest_game.h"
 #include "translated/kit/xl_kit.h"
 
 // a0: the voice count (its low byte, signed; 24 when not below 24 unsigned).

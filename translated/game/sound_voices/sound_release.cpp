@@ -1,6 +1,5 @@
 // Releasing a voice as far as it still carries a given sound: a matching
 // noise tone is cleared without a key-off, anything else is keyed off.
-#include "translated/game/guest_game.h"
 #include "translated/kit/xl_kit.h"
 
 // a0 voice, a1 bank, a2 program, a3 tone; stack: note.

@@ -1,7 +1,6 @@
 // Starting a sound with a voice from the allocator: lock, bank and program,
 // the note-start block, volume and pan from the two sides, the voice's
 // record, then the set-ups that stage it for the next tick.
-#include "translated/game/guest_game.h"
 #include "translated/kit/xl_kit.h"
 
 // a0 bank, a1 program, a2 tone, a3 note; stack: fine, left, right.

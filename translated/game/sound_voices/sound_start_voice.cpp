@@ -1,6 +1,5 @@
 // Starting a sound on the voice the caller names: the start with voice
 // allocation without the allocator, the voice checked against the table.
-#include "translated/game/guest_game.h"
 #include "translated/kit/xl_kit.h"
 
 // a0 voice, a1 bank, a2 program, a3 tone; stack: note, fine, left, right.

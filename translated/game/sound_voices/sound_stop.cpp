@@ -1,6 +1,5 @@
 // Stopping a voice (its key-off, staged for the next tick) and the bend
 // entry, which selects the bank and bends a voice that carries it.
-#include "translated/game/guest_game.h"
 #include "translated/kit/xl_kit.h"
 
 // a0 voice.

@@ -1,6 +1,5 @@
 // The note-start pitch: a key and fine offset against the selected tone's
 // base note, from the executable's second pair of ratio tables.
-#include "translated/game/guest_game.h"
 #include "translated/kit/xl_kit.h"
 
 // The pitch of guest_note_key with no fine offset against the copied base.

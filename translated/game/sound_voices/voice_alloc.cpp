@@ -3,7 +3,6 @@
 // lower number). A chosen voice ages every unreserved one and is stamped
 // with the new priority. The age tie-break reads the candidate's age signed
 // against a best age kept unsigned, as the game's library does.
-#include "translated/game/guest_game.h"
 #include "translated/kit/xl_kit.h"
 
 // No arguments; v0 = the voice, or the voice count when none can be had.

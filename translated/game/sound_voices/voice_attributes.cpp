@@ -4,7 +4,6 @@
 // return. The main body is the prologue alone; the voice loop and all that
 // follows it is the second body, shared with the case entries, so every
 // resume point runs there.
-#include "translated/game/guest_game.h"
 #include "translated/kit/xl_kit.h"
 
 // s0: record, s1: attribute_mask, s2: mask is 0, s3: 8v, s4: v, s5: base note.

@@ -1,6 +1,5 @@
 // Note to pitch and back against a voice's base note, from the executable's
 // semitone and fine ratio tables (0x8000 = one).
-#include "translated/game/guest_game.h"
 #include "translated/kit/xl_kit.h"
 
 // a0/a1: base note and fine, a2/a3: note and fine; v0 = pitch 0..0x3FFF.

@@ -2,7 +2,6 @@
 // write or read only) and its two wrappers for noise and reverb, key on and
 // key off, and the envelope-level read. With bit 0 of the defer flag set the
 // pairs go to the register image instead, marked in the dirty word.
-#include "translated/game/guest_game.h"
 #include "translated/kit/xl_kit.h"
 
 // a0: mode, a1: mask; the noise-enable pair.

@@ -1,7 +1,6 @@
 // Ending a voice's use: clearing its record (a0 = voice), and the release of
 // guest_note_voice, which also queues its key-off and drops the pending
 // key-on of every voice then waiting for key-off.
-#include "translated/game/guest_game.h"
 #include "translated/kit/xl_kit.h"
 
 XL_GAME_FN(80103FAC, 16)

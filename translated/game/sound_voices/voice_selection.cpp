@@ -1,7 +1,6 @@
 // Bank and program selection for a note start, and the mono and stereo
 // switches. A program number is compared unsigned with the capacity, so a
 // negative one is refused with the numbers at or above it.
-#include "translated/game/guest_game.h"
 #include "translated/kit/xl_kit.h"
 
 // a0: bank id, a1: program number (low 16 bits each); v0 = 0 or -1.

@@ -2,7 +2,6 @@
 // release of voices silent long enough, the tick hooks, the staged
 // attributes through the voice-attribute routine, then the key-off, key-on,
 // reverb and noise masks. A hook word still 0 is not called.
-#include "translated/game/guest_game.h"
 #include "translated/kit/xl_kit.h"
 
 XL_GAME_FN(80102A9C, 26, (80102B04, 5), (80102B18, 3), (80102B24, 6), (80102B3C, 9), (80102B60, 7),

@@ -12,8 +12,7 @@
 // guest_special_out_a / _b and the per-player tables (guest_game_hud.h).
 #pragma once
 
-#include "translated/game/match_flow/guest_game_match_flow.h"
-#include "translated/game/player_motion/guest_game_player_motion.h"
+#include "core/types/types.h"
 
 // The update's own words.
 #define guest_sprite_set_address 0x8013BCC0u // destination of the stage sprite set

@@ -1,7 +1,6 @@
 // The in-game update, once per frame while a stage is played: phase 0 sets
 // the stage up, phase 1 starts a round, phases 2 and 3 run the frame with
 // the stack on the scratchpad.
-#include "translated/game/stage_frame/guest_game_stage_frame.h"
 #include "translated/kit/xl_kit.h"
 
 // s1 holds the phase found at entry and s0 the constant 1 (in phase 1 the

@@ -1,7 +1,6 @@
 // Whether the fight is halted: the play state, the flow state, a player
 // who is down or a flag word of either player. Two twin tests (the second
 // looks at the other flag word) and the halt button check.
-#include "translated/game/stage_frame/guest_game_stage_frame.h"
 #include "translated/kit/xl_kit.h"
 
 // The first test: 1 on a halt, leaving through the common tail that clears

@@ -1,7 +1,6 @@
 // The stage set-up of the two player records: both cleared, the game
 // state and its position bounds from the game's tables, two players, and
 // each player's set-up words copied into its record.
-#include "translated/game/stage_frame/guest_game_stage_frame.h"
 #include "translated/kit/xl_kit.h"
 
 // s0 holds record 0. Frame: 48 bytes, the entry words' block +16, s0 +40,

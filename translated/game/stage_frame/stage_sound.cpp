@@ -1,6 +1,5 @@
 // The stage's sound: the music choice of the set-up, the periodic ambient
 // effect of two game states and the fade-in of the players' sounds.
-#include "translated/game/stage_frame/guest_game_stage_frame.h"
 #include "translated/kit/xl_kit.h"
 
 // Music: in play mode 1 by record 1's kind (8 in game state 12), otherwise

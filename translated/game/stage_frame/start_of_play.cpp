@@ -1,7 +1,6 @@
 // The start of play: every active player at its start point on the
 // ground, facing in, with its round fields and its per-player table slots
 // cleared, then the range pairs and the two loaded routines.
-#include "translated/game/stage_frame/guest_game_stage_frame.h"
 #include "translated/kit/xl_kit.h"
 
 // The player count is read again after every player. Frame: 64 bytes, the

@@ -1,7 +1,6 @@
 // The flat and flat textured triangle entries: each copies its triangle
 // into the work area, drops it unless it faces the camera, completes the
 // header and hands it to its kind's level chain.
-#include "translated/game/guest_game.h"
 #include "translated/kit/xl_kit.h"
 
 // Flat triangle: copy, transform, drop a back face, run the flat chain.

@@ -1,6 +1,5 @@
 // The gouraud and gouraud textured triangle entries: as the flat ones,
 // with a colour word per corner.
-#include "translated/game/guest_game.h"
 #include "translated/kit/xl_kit.h"
 
 // Gouraud triangle: as the flat one, with a colour word per corner.

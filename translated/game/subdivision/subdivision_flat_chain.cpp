@@ -3,7 +3,6 @@
 // addresses. They hand over in registers (t0-t2 corners, t9 the screen
 // offset, v0/v1 the half sizes, t4-t6 the corners' screen x or y); the
 // recursion is guest calls of the head.
-#include "translated/game/guest_game.h"
 #include "translated/kit/xl_kit.h"
 
 // Entry stub: the root node at depth 0, then on into the head.

@@ -1,6 +1,5 @@
 // The flat triangle's split stage and packet writer, and the entry stub of
 // the flat textured kind, which stands at the end of this chain's text.
-#include "translated/game/guest_game.h"
 #include "translated/kit/xl_kit.h"
 
 // Split stage: the three midpoints, their transform, then either the four

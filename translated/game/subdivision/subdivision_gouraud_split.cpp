@@ -1,7 +1,6 @@
 // The gouraud triangle's split stage and packet writer, and the entry stub
 // of the gouraud textured kind, which stands at the end of this chain's text.
 // The recursion is guest calls of the head.
-#include "translated/game/guest_game.h"
 #include "translated/kit/xl_kit.h"
 
 // Split stage: the three midpoints and their transform, the colour bytes worked

@@ -2,7 +2,6 @@
 // edge tests, the flat textured chain's instructions at this kind's
 // addresses. They hand over in registers (t0-t2 corners, t9 the screen
 // offset, v0/v1 the half sizes, t4-t6 the corners' screen x or y).
-#include "translated/game/guest_game.h"
 #include "translated/kit/xl_kit.h"
 
 // Head: corner depths against H / 2, unsigned. A level count outside 1..7

@@ -1,6 +1,5 @@
 // The gouraud textured triangle's split stage and packet writer. The
 // recursion is guest calls of the head.
-#include "translated/game/guest_game.h"
 #include "translated/kit/xl_kit.h"
 
 // Split stage: the three midpoints and their transform, the texture and colour bytes worked

@@ -1,6 +1,5 @@
 // The entries of the two flat quad kinds: the quad into the work area, its
 // re-transform, the header, then the kind's chain head on the root node.
-#include "translated/game/guest_game.h"
 #include "translated/kit/xl_kit.h"
 
 // Flat quad: the corners into the work area, the re-transform, then the flat

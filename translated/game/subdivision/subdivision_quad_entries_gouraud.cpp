@@ -1,6 +1,5 @@
 // The entries of the two gouraud quad kinds: as the flat ones, with a colour
 // word per corner.
-#include "translated/game/guest_game.h"
 #include "translated/kit/xl_kit.h"
 
 // Gouraud quad. Stack: colour words 0-3, primitive pointer, ordering-table

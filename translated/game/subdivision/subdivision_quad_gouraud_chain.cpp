@@ -2,7 +2,6 @@
 // edge tests, the flat quad's sequence at this chain's addresses (t0-t3
 // corners, t4-t7 the corners' screen x or y, t9 the screen offset, v0/v1 the
 // half sizes).
-#include "translated/game/guest_game.h"
 #include "translated/kit/xl_kit.h"
 
 // Entry stub: frame 0 at depth 0, then on into the head.

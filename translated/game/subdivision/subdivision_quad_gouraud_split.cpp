@@ -1,5 +1,4 @@
 // The gouraud quad's split stage and packet writer.
-#include "translated/game/guest_game.h"
 #include "translated/kit/xl_kit.h"
 
 // Split stage: the four edge midpoints and the centre of the corners' sum,

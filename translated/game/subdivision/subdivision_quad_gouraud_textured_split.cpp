@@ -1,5 +1,4 @@
 // The gouraud textured quad's split stage and packet writer.
-#include "translated/game/subdivision/guest_game_subdivision.h"
 #include "translated/kit/xl_kit.h"
 
 // Split stage: the four edge midpoints and the centre with their texture and

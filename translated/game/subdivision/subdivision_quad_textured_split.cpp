@@ -1,5 +1,4 @@
 // The flat textured quad's split stage.
-#include "translated/game/guest_game.h"
 #include "translated/kit/xl_kit.h"
 
 // Split stage: the four edge midpoints and the centre of the corners' sum,

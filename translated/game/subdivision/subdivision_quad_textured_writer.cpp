@@ -1,5 +1,4 @@
 // The flat textured quad's packet writer.
-#include "translated/game/guest_game.h"
 #include "translated/kit/xl_kit.h"
 
 // One flat textured quad at a0 (t0-t3 its corners): the clut rides with

@@ -1,7 +1,6 @@
 // The quad transform helpers: the re-transform of a quad with its back-face
 // value, and the store of its four screen depths. Leaf routines without a
 // frame.
-#include "translated/game/guest_game.h"
 #include "translated/kit/xl_kit.h"
 
 // The four screen depths the last transform left, SZ0-SZ3, to the words at

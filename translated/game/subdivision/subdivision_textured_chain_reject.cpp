@@ -5,7 +5,6 @@
 // t0-t2, the whole-pixel screen offset in t9, the half sizes in v0 and v1
 // and the corners' screen x or y in t4-t6. The other triangle chains use
 // the same instructions at their own addresses.
-#include "translated/game/subdivision/guest_game_subdivision.h"
 #include "translated/kit/xl_kit.h"
 
 // Head: corner depths against H / 2, unsigned. A level count outside 1..7

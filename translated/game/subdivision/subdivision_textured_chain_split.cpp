@@ -3,7 +3,6 @@
 // the last level as packets or each piece one level down through the head.
 // The recursion is guest calls only: its depth lives in a2, a3 and the
 // nodes of the work area.
-#include "translated/game/subdivision/guest_game_subdivision.h"
 #include "translated/kit/xl_kit.h"
 
 // Split stage, t0-t2 = the corners, a3 = the node. A descent whose next

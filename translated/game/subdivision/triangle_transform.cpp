@@ -1,6 +1,5 @@
 // The triangle transform helpers of the subdivision library: both deliver
 // every result through a pointer and keep no frame.
-#include "translated/game/guest_game.h"
 #include "translated/kit/xl_kit.h"
 
 // The three screen depths of the last transform, through pointers.

@@ -1,5 +1,6 @@
 // The directory loader with its chain repair, the port check and the layer
 // initialisation, over fake cards.
+#include "translated/bios/card_engine/guest_bios_card_engine.h"
 #include "tests/translated/bios/card_engine/card_fixture.h"
 
 #include <array>

@@ -1,5 +1,6 @@
 // The card layer's engine: event-driven reads and writes carried on by the
 // completion handler, its exits, the table jump and the driver's callbacks.
+#include "translated/bios/card_engine/guest_bios_card_engine.h"
 #include "tests/translated/bios/card_engine/card_fixture.h"
 
 namespace card_engine_test {

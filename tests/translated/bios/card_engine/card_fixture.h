@@ -3,7 +3,6 @@
 // completion handler, as the driver does at interrupt time.
 #pragma once
 
-#include "translated/bios/card_engine/guest_bios_card_engine.h"
 #include "tests/support/guest_harness.h"
 #include "tests/support/memcard_image.h"
 #include "tests/support/rom_builder.h"

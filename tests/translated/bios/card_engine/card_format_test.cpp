@@ -1,5 +1,6 @@
 // The card frames' check byte, the write-back entry tests, the format with
 // its entry, and the broken-sector remap.
+#include "translated/bios/card_engine/guest_bios_card_engine.h"
 #include "tests/translated/bios/card_engine/card_fixture.h"
 
 namespace card_engine_test {

@@ -1,5 +1,6 @@
 // The asynchronous directory load: the header read request, then one frame
 // a completion through the handler's state 4, over a fake card.
+#include "translated/bios/card_engine/guest_bios_card_engine.h"
 #include "tests/translated/bios/card_engine/card_fixture.h"
 
 #include <string>

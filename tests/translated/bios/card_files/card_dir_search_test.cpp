@@ -1,4 +1,6 @@
 // The directory scan and the card device's first and next directory entry.
+#include "translated/bios/card_files/guest_bios_card_files.h"
+#include "translated/bios/files/guest_bios_files.h"
 #include "tests/translated/bios/card_files/card_files_fixture.h"
 
 #include <vector>

@@ -9,7 +9,8 @@
 #include "core/irq/irq.h"
 #include "devices/sio/memcard.h"
 #include "devices/sio/sio.h"
-#include "translated/bios/card_files/guest_bios_card_files.h"
+#include "translated/bios/card_engine/guest_bios_card_engine.h"
+#include "translated/bios/files/guest_bios_files.h"
 #include "tests/support/memcard_image.h"
 #include "tests/support/test_env.h"
 

@@ -1,6 +1,8 @@
 // The card device's open and create, delete and rename on a cached
 // directory, written back through the guarded update to the fake card, and
 // its two unsupported-operation stops.
+#include "translated/bios/card_files/guest_bios_card_files.h"
+#include "translated/bios/files/guest_bios_files.h"
 #include "tests/translated/bios/card_files/card_files_fixture.h"
 
 #include "core/bus/bus.h"

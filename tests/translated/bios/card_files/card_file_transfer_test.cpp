@@ -1,5 +1,7 @@
 // The sector mapping, the replacement lookup and the card file read and
 // write, synchronous and event-driven.
+#include "translated/bios/card_files/guest_bios_card_files.h"
+#include "translated/bios/files/guest_bios_files.h"
 #include "tests/translated/bios/card_files/card_files_fixture.h"
 
 namespace card_files_test {

@@ -3,7 +3,7 @@
 // and restore run as the guest's.
 #pragma once
 
-#include "translated/bios/card_files/guest_bios_card_files.h"
+#include "translated/bios/card_engine/guest_bios_card_engine.h"
 #include "tests/translated/bios/card_engine/card_fixture.h"
 
 #include <string>

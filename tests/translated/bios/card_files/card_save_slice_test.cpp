@@ -2,6 +2,7 @@
 // device table, the layer's open, write, close, read, listing and delete
 // reaching the card files on the fake card, whose image then parses and
 // loads again in a fresh machine.
+#include "translated/bios/files/guest_bios_files.h"
 #include "tests/translated/bios/card_files/card_files_fixture.h"
 
 namespace card_files_test {

@@ -1,6 +1,6 @@
 // The card layer's completion reset and waits, and the transfer starters,
 // in every run mode: the B0 calls that take the card events back are fakes.
-#include "translated/bios/card_io/guest_bios_card_io.h"
+#include "translated/bios/card_engine/guest_bios_card_engine.h"
 #include "tests/support/guest_harness.h"
 #include "tests/support/guest_irq.h"
 #include "tests/support/wait_skip_runs.h"

@@ -4,6 +4,7 @@
 #include "tests/translated/bios/cdfs/cdfs_fixture.h"
 
 #include "translated/bios/cdfs/guest_bios_cdfs.h"
+#include "translated/bios/files/guest_bios_files.h"
 #include "tests/support/disc_builder.h"
 
 namespace cdfs_test {

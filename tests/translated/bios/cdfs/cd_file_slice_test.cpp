@@ -19,6 +19,7 @@
 #include "devices/machine/machine.h"
 #include "disc/cdrom/cdrom.h"
 #include "translated/bios/cdfs/guest_bios_cdfs.h"
+#include "translated/bios/files/guest_bios_files.h"
 #include "translated/bios/kernel/guest_bios_kernel.h"
 #include "tests/support/disc_builder.h"
 #include "tests/support/test_env.h"

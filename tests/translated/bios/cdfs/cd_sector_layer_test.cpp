@@ -4,6 +4,7 @@
 #include "tests/translated/bios/cdfs/cdfs_fixture.h"
 
 #include "translated/bios/cdfs/guest_bios_cdfs.h"
+#include "translated/bios/cdrom/guest_bios_cdrom.h"
 
 namespace cdfs_test {
 namespace {

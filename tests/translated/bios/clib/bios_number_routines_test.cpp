@@ -1,5 +1,6 @@
 // Digit value, absolute value, the decimal number's hand-over to the engine
 // and the random generator, in every run mode.
+#include "translated/bios/clib/guest_bios_clib.h"
 #include "tests/translated/bios/clib/clib_fixture.h"
 
 namespace clib_test {

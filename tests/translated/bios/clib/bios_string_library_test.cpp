@@ -1,5 +1,6 @@
 // The string library over one table of cases, the register promises its
 // callers rely on and the substring search's calls, in every run mode.
+#include "translated/bios/clib/guest_bios_clib.h"
 #include "tests/translated/bios/clib/clib_fixture.h"
 
 namespace clib_test {

@@ -1,6 +1,8 @@
 // The string-to-number engine over a table of texts and bases, its error
 // words, its end pointer and the decimal number run through it, in every run
 // mode.
+#include "translated/bios/clib/guest_bios_clib.h"
+#include "translated/bios/guest_bios.h"
 #include "tests/translated/bios/clib/clib_fixture.h"
 
 namespace clib_test {

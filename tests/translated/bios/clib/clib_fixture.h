@@ -1,8 +1,6 @@
 // The BIOS C library under test: the shipped image with the library's guest
 // code as listings, byte and text helpers for guest RAM.
 #pragma once
-#include "translated/bios/guest_bios.h"
-#include "translated/bios/clib/guest_bios_clib.h"
 #include "tests/support/guest_harness.h"
 #include "tests/support/rom_builder.h"
 #include <string>

@@ -2,6 +2,7 @@
 // input is scripted and whose output is recorded: character and line
 // routines, string output, the counted write, the start-up and the standard
 // streams.
+#include "translated/bios/console/guest_bios_console.h"
 #include "tests/translated/bios/files/file_layer_fixture.h"
 
 #include <string>

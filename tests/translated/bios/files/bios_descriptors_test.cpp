@@ -1,5 +1,6 @@
 // Descriptors by number, the free-descriptor search, the fatal report and
 // the error exit, in every run mode.
+#include "translated/bios/guest_bios.h"
 #include "tests/translated/bios/files/file_layer_fixture.h"
 
 namespace files_test {

@@ -1,3 +1,4 @@
+#include "translated/bios/guest_bios.h"
 #include "tests/translated/bios/files/file_layer_fixture.h"
 
 #include "core/bus/bus.h"

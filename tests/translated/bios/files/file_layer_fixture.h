@@ -4,7 +4,7 @@
 // guest RAM and whose operations are stubs.
 #pragma once
 
-#include "translated/bios/console/guest_bios_console.h"
+#include "translated/bios/files/guest_bios_files.h"
 #include "tests/support/guest_harness.h"
 #include "tests/support/rom_builder.h"
 

@@ -7,6 +7,7 @@
 #include "core/bus/timers.h"
 #include "core/irq/irq.h"
 #include "gpu/gpu.h"
+#include "translated/bios/shell/guest_bios_shell.h"
 #include "translated/bios/shell_music/guest_bios_shell_music.h"
 #include "tests/translated/bios/shell/shell_image_fixture.h"
 #include "tests/support/disc_builder.h"

@@ -1,6 +1,7 @@
 // The music module's format check, loader, music start and sound stop in
 // every run mode, on a module built in RAM; the SPU reset, voice reset,
 // sample upload and tempo are stubs, the byte fill runs.
+#include "translated/bios/shell_music/guest_bios_shell_music.h"
 #include "tests/translated/bios/shell_music/music_fixture.h"
 
 #include <cstring>

@@ -5,7 +5,6 @@
 
 #include "core/bus/bus.h"
 #include "core/bus/mmio_devices.h"
-#include "translated/bios/shell_music/guest_bios_shell_music.h"
 #include "tests/support/guest_harness.h"
 #include "tests/support/scripted_ports.h"
 

@@ -1,6 +1,7 @@
 // The shell's own tune on the real SPU, DMA controller and root counter in
 // every run mode: the music start loads and uploads it, the first row
 // reaches the voices, the music end silences the SPU.
+#include "translated/bios/shell_music/guest_bios_shell_music.h"
 #include "tests/translated/bios/shell_music/player_fixture.h"
 
 #include "core/bus/bus.h"

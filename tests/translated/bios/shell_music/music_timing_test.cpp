@@ -2,6 +2,7 @@
 // in horizontal-blank mode (so it stands still over a call), the sequencer
 // tick and the loader as stubs, the display mode from a fixture status word
 // and the region letter in the ROM.
+#include "translated/bios/shell_music/guest_bios_shell_music.h"
 #include "tests/translated/bios/shell_music/music_fixture.h"
 
 #include "core/bus/bus.h"

@@ -4,6 +4,7 @@
 // unchanged and an SPU that is always idle.
 #pragma once
 
+#include "translated/bios/shell_music/guest_bios_shell_music.h"
 #include "tests/translated/bios/shell_music/music_fixture.h"
 #include "tools/shell_music/shell_music_tables.h"
 

@@ -1,6 +1,7 @@
 // The music player's SPU voice driver and the shell's byte fill in every
 // run mode, against scripted SPU and DMA registers; one case runs the real
 // SPU and DMA controller.
+#include "translated/bios/shell_music/guest_bios_shell_music.h"
 #include "tests/translated/bios/shell_music/music_fixture.h"
 
 #include "core/bus/bus.h"

@@ -2,6 +2,7 @@
 // table's entry 6 is H and whose B0 table's entry 5Bh is E; the copies in
 // kernel RAM run by the interpreter as code outside the translated text.
 #include "tests/translated/game/card_manager/card_fixture.h"
+#include "translated/game/card_manager/guest_game_card_manager.h"
 #include "translated/game/kernel/guest_game_kernel.h"
 
 #include <string>

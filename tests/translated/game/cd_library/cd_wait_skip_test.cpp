@@ -10,6 +10,7 @@
 #include "gpu/gpu.h"
 #include "tests/support/guest_irq.h"
 #include "tests/support/wait_skip_runs.h"
+#include "translated/game/cd_library/guest_game_cd_library.h"
 #include "translated/game/interrupts/guest_game_interrupts.h"
 
 #include <gtest/gtest.h>

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "translated/game/cd_music/guest_game_cd_music.h"
+#include "translated/game/player_motion/guest_game_player_motion.h"
 #include "tests/support/scripted_cd_library.h"
 
 namespace psx_test {

@@ -1,6 +1,5 @@
 // The C library's kernel-call stubs and the byte move in every run mode, the
 // guest code of clib_stubs.s interpreted included.
-#include "translated/game/guest_game.h"
 #include "tests/support/guest_harness.h"
 
 extern "C" void func_80128BFC(CPUState *cpu);

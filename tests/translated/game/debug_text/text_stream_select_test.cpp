@@ -1,7 +1,6 @@
 // The debug-text stream selection in every run mode, the guest code of
 // text_stream_select.s interpreted included.
 #include "translated/game/debug_text/guest_game_debug_text.h"
-#include "translated/game/gpu_driver/guest_game_gpu_driver.h"
 #include "tests/support/guest_harness.h"
 
 namespace {

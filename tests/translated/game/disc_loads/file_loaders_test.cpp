@@ -4,6 +4,8 @@
 // loading-screen hook, the sector loader's own retry rule; and the stop
 // when one step of a load keeps failing.
 #include "translated/game/cd_music/guest_game_cd_music.h"
+#include "translated/game/loading/guest_game_loading.h"
+#include "translated/game/player_motion/guest_game_player_motion.h"
 #include "tests/support/scripted_cd_library.h"
 
 namespace {

@@ -2,8 +2,9 @@
 // hands on piece by piece, its matrix, the chain and its link.
 #include "tests/translated/game/graphics/graphics_fixture.h"
 #include "tests/support/gpu_packets.h"
-#include "translated/game/guest_game.h"
 #include "translated/game/draw2d/guest_game_draw2d.h"
+#include "translated/game/graphics/guest_game_graphics.h"
+#include "translated/game/guest_game.h"
 
 #include <cmath>
 #include <vector>

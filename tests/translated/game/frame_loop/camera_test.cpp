@@ -1,6 +1,7 @@
 // The camera: the set-up's links and start pose in the guest order, and the
 // update's matrices built afresh from the default one each time.
 #include "translated/game/frame_loop/guest_game_frame_loop_services.h"
+#include "translated/game/player_motion/guest_game_player_motion.h"
 #include "tests/support/guest_harness.h"
 
 #include <array>

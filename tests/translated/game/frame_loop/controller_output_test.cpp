@@ -1,6 +1,7 @@
 // Actuator output: the library set-up and the record clears, the request
 // store, and the update's patterns, timers, alignment and port choice.
 #include "translated/game/frame_loop/guest_game_frame_loop_services.h"
+#include "translated/game/player_motion/guest_game_player_motion.h"
 #include "tests/support/guest_harness.h"
 
 #include <vector>

@@ -2,6 +2,7 @@
 // ports only, the previous words kept, and pressed only on a hold's first
 // read.
 #include "translated/game/frame_loop/guest_game_frame_loop_services.h"
+#include "translated/game/player_motion/guest_game_player_motion.h"
 #include "tests/support/guest_harness.h"
 
 namespace {

@@ -2,9 +2,9 @@
 // calls in order with their arguments, then turns of the frame loop ended
 // by a stop: areas, tables, handlers by mode, phases, pacing and counters.
 #include "translated/game/draw2d/guest_game_draw2d.h"
-#include "translated/game/graphics/guest_game_graphics.h"
 #include "translated/game/frame_loop/guest_game_frame_loop.h"
-#include "translated/game/frame_loop/guest_game_frame_loop_services.h"
+#include "translated/game/graphics/guest_game_graphics.h"
+#include "translated/game/player_motion/guest_game_player_motion.h"
 #include "tests/support/guest_harness.h"
 
 #include <functional>

@@ -1,9 +1,10 @@
 // The screen set-up: the environments of both frame areas for one view or
 // two, the depth words, the library's defaults called in the guest order,
 // and nothing at all for any other mode.
-#include "translated/game/lit_renderers/guest_game_lit_renderers.h"
 #include "translated/game/frame_loop/guest_game_frame_loop.h"
 #include "translated/game/frame_loop/guest_game_frame_loop_services.h"
+#include "translated/game/lit_renderers/guest_game_lit_renderers.h"
+#include "translated/game/player_motion/guest_game_player_motion.h"
 #include "tests/support/guest_harness.h"
 
 #include <array>

@@ -1,8 +1,10 @@
 // The stage set-up: the first half-words and flow table; the per-player
 // resets, the entry values by the count read afresh, and the four objects
 // reset and, in game state 12, placed with the start height sign-extended.
-#include "translated/game/object_logic/guest_game_object_logic.h"
 #include "translated/game/frame_loop/guest_game_frame_loop_services.h"
+#include "translated/game/hud/guest_game_hud.h"
+#include "translated/game/object_logic/guest_game_object_logic.h"
+#include "translated/game/player_motion/guest_game_player_motion.h"
 #include "tests/support/guest_harness.h"
 
 #include <vector>

@@ -1,7 +1,7 @@
 // The players' collision pass with the region test, the push-back and the
 // contact response stood in: the look-ahead point, the order of the two
 // tests and what each hit does.
-#include "translated/game/geometry/guest_game_geometry.h"
+#include "translated/game/player_motion/guest_game_player_motion.h"
 #include "tests/translated/game/player_motion/player_fixture.h"
 
 #include <array>

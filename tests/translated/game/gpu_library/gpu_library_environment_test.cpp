@@ -1,6 +1,7 @@
 // The GPU library's environment words, the drawing-environment packet, its
 // apply and table draw, the environment primitives and the defaults.
 #include "tests/translated/game/gpu_library/gpu_library_fixture.h"
+#include "translated/game/gpu_driver/guest_game_gpu_driver.h"
 #include "translated/game/gpu_library/guest_game_gpu_library.h"
 
 #include <gtest/gtest.h>

@@ -2,6 +2,7 @@
 // synchronisation, checked by the driver slots they call and the state
 // they leave.
 #include "tests/translated/game/gpu_library/gpu_library_fixture.h"
+#include "translated/game/gpu_driver/guest_game_gpu_driver.h"
 #include "translated/game/gpu_library/guest_game_gpu_library.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,6 @@
 // The GPU library's ordering-table clears, list draw and immediate packet.
 #include "tests/translated/game/gpu_library/gpu_library_fixture.h"
+#include "translated/game/gpu_driver/guest_game_gpu_driver.h"
 #include "translated/game/gpu_library/guest_game_gpu_library.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,7 @@
 // The GPU library's VRAM transfers: the rectangle check's reports and the
 // queue requests the transfers make.
 #include "tests/translated/game/gpu_library/gpu_library_fixture.h"
+#include "translated/game/gpu_driver/guest_game_gpu_driver.h"
 #include "translated/game/gpu_library/guest_game_gpu_library.h"
 
 #include <gtest/gtest.h>

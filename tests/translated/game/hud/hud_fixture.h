@@ -3,7 +3,7 @@
 // stubs that log their order, and the per-player reset and entry-list clear.
 #pragma once
 #include "translated/game/hud/guest_game_hud.h"
-#include "translated/game/sort2d/guest_game_sort2d.h"
+#include "translated/game/player_motion/guest_game_player_motion.h"
 #include "tests/translated/game/player_motion/player_fixture.h"
 
 #include <set>

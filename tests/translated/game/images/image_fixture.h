@@ -5,6 +5,7 @@
 
 #include "translated/game/images/guest_game_images.h"
 #include "translated/game/loading/guest_game_loading.h"
+#include "translated/game/sort2d/guest_game_sort2d.h"
 #include "tests/support/guest_harness.h"
 
 #include <map>

@@ -1,8 +1,12 @@
 // The paired sprites in every mode with the image helpers as stubs: the
 // calls and entries 127 and 126 of each layout, the load address put back,
 // and nothing but the two words for any other layout.
+#include "translated/game/cd_music/guest_game_cd_music.h"
 #include "translated/game/frame_loop/guest_game_frame_loop.h"
+#include "translated/game/images/guest_game_images.h"
+#include "translated/game/loading/guest_game_loading.h"
 #include "translated/game/screen_lists/guest_game_screen_lists.h"
+#include "translated/game/sort2d/guest_game_sort2d.h"
 #include "tests/translated/game/images/image_fixture.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,10 @@
 // a SpriteList entry and a loading sprite from the image record, field by
 // field, with the depth bit, the truncating remainders and the untouched
 // neighbours.
+#include "translated/game/cd_music/guest_game_cd_music.h"
+#include "translated/game/images/guest_game_images.h"
 #include "translated/game/screen_lists/guest_game_screen_lists.h"
+#include "translated/game/sort2d/guest_game_sort2d.h"
 #include "tests/translated/game/images/image_fixture.h"
 
 #include <gtest/gtest.h>

@@ -3,6 +3,7 @@
 // count, the mask exchange and the video-mode word.
 #include "tests/translated/game/interrupts/interrupt_fixture.h"
 #include "translated/game/guest_game.h"
+#include "translated/game/interrupts/guest_game_interrupts.h"
 
 namespace {
 

@@ -13,6 +13,7 @@
 
 #include "translated/kit/xl_frame.h" // the harness modes' switch
 #include "translated/game/guest_game.h"
+#include "translated/game/interrupts/guest_game_interrupts.h"
 
 namespace {
 

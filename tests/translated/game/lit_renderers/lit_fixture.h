@@ -7,6 +7,7 @@
 
 #include "core/gte/gte.h"
 #include "translated/game/lit_renderers/guest_game_lit_renderers.h"
+#include "translated/game/player_motion/guest_game_player_motion.h"
 #include "tests/support/gpu_packets.h"
 #include "tests/support/guest_harness.h"
 

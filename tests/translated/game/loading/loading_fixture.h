@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "translated/game/loading/guest_game_loading.h"
+#include "translated/game/player_motion/guest_game_player_motion.h"
 #include "tests/support/scripted_cd_library.h"
 
 namespace psx_test {

@@ -2,6 +2,7 @@
 // state and the secondary kinds mark, the template range, and each marked
 // kind's block loaded back to back, relocated and linked below the limit.
 #include "translated/game/loading/guest_game_loading.h"
+#include "translated/game/player_motion/guest_game_player_motion.h"
 #include "tests/translated/game/loading/loading_fixture.h"
 
 #include <set>

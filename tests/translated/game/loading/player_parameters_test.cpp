@@ -2,6 +2,7 @@
 // adder, base and modifier rows per player, and the cross-player halving,
 // doubling and clamp of value 3.
 #include "translated/game/loading/guest_game_loading.h"
+#include "translated/game/player_motion/guest_game_player_motion.h"
 #include "tests/translated/game/loading/loading_fixture.h"
 
 namespace {

@@ -2,6 +2,7 @@
 // selector words pick, copied whole, and the base value, copied byte and
 // value sum derived from it; the table read at the aligned load address.
 #include "translated/game/loading/guest_game_loading.h"
+#include "translated/game/player_motion/guest_game_player_motion.h"
 #include "tests/translated/game/loading/loading_fixture.h"
 
 namespace {

@@ -2,10 +2,11 @@
 // the GPU library, the sprite sorter and the vertical-blank wait as stubs:
 // two frames per call in their order, the swap, the counters and the
 // loading sprites.
+#include "translated/game/cd_music/guest_game_cd_music.h"
 #include "translated/game/draw2d/guest_game_draw2d.h"
+#include "translated/game/frame_loop/guest_game_frame_loop.h"
 #include "translated/game/graphics/guest_game_graphics.h"
 #include "translated/game/images/guest_game_images.h"
-#include "translated/game/frame_loop/guest_game_frame_loop.h"
 #include "tests/support/guest_harness.h"
 
 #include <gtest/gtest.h>

@@ -2,11 +2,12 @@
 // the image helpers, the loading-sprite initialiser and the frame routine as
 // stubs: the pack chosen, the three sprites placed, the layout request
 // parked and given back, the five entries of the end.
+#include "translated/game/cd_music/guest_game_cd_music.h"
+#include "translated/game/frame_loop/guest_game_frame_loop.h"
 #include "translated/game/images/guest_game_images.h"
 #include "translated/game/loading/guest_game_loading.h"
-#include "translated/game/frame_loop/guest_game_frame_loop.h"
-#include "translated/game/sort2d/guest_game_sort2d.h"
 #include "translated/game/screen_lists/guest_game_screen_lists.h"
+#include "translated/game/sort2d/guest_game_sort2d.h"
 #include "translated/game/stage_frame/guest_game_stage_frame.h"
 #include "tests/support/guest_harness.h"
 

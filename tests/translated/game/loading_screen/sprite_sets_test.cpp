@@ -1,10 +1,10 @@
 // The stage sprite sets in every mode with the image helpers as stubs: the
 // packs and images each set takes, the entries placed and copied for the
 // second view, and the run-time frame flag that skips the packs.
-#include "translated/game/images/guest_game_images.h"
 #include "translated/game/frame_loop/guest_game_frame_loop.h"
-#include "translated/game/sort2d/guest_game_sort2d.h"
+#include "translated/game/images/guest_game_images.h"
 #include "translated/game/screen_lists/guest_game_screen_lists.h"
+#include "translated/game/sort2d/guest_game_sort2d.h"
 #include "translated/game/stage_frame/guest_game_stage_frame.h"
 #include "tests/support/guest_harness.h"
 

@@ -3,12 +3,13 @@
 // logs its arguments (a0-a3 and the three stack words) in call order.
 #pragma once
 
-#include "translated/game/match_flow/guest_game_match_flow.h"
-#include "translated/game/hud/guest_game_hud.h"
 #include "translated/game/frame_loop/guest_game_frame_loop.h"
+#include "translated/game/frame_loop/guest_game_frame_loop_services.h"
+#include "translated/game/hud/guest_game_hud.h"
+#include "translated/game/match_flow/guest_game_match_flow.h"
 #include "translated/game/player_motion/guest_game_player_motion.h"
-#include "translated/game/sort2d/guest_game_sort2d.h"
 #include "translated/game/screen_lists/guest_game_screen_lists.h"
+#include "translated/game/sort2d/guest_game_sort2d.h"
 #include "tests/support/guest_harness.h"
 
 #include <array>

@@ -2,8 +2,8 @@
 // step would (its reset case and its two tails are stubs): grow, hold,
 // shrink, hide, and the sequences that never end.
 #include "translated/game/match_flow/guest_game_match_flow.h"
-#include "translated/game/sort2d/guest_game_sort2d.h"
 #include "translated/game/screen_lists/guest_game_screen_lists.h"
+#include "translated/game/sort2d/guest_game_sort2d.h"
 #include "tests/support/guest_harness.h"
 
 #include <vector>

@@ -1,6 +1,5 @@
 // The depth cue in every run mode, its two setters included: the refusal,
 // both clamps, the zero divisor and the wrapped product.
-#include "translated/game/guest_game.h"
 #include "tests/support/guest_harness.h"
 
 namespace {

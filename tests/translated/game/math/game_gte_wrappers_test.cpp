@@ -1,7 +1,6 @@
 // The single-command GTE wrappers in every run mode: each loads its inputs,
 // runs its one command (the log shows which) and hands back the registers
 // the command left, through the addresses passed.
-#include "translated/game/guest_game.h"
 #include "tests/support/guest_harness.h"
 
 namespace {

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "translated/game/frame_loop/guest_game_frame_loop_services.h"
 #include "translated/game/message/guest_game_message.h"
 #include "translated/game/player_motion/guest_game_player_motion.h"
 #include "tests/support/guest_harness.h"

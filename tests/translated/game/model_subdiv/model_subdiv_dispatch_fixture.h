@@ -5,8 +5,8 @@
 #pragma once
 #include "translated/game/graphics/guest_game_graphics.h"
 #include "translated/game/model_dispatch/guest_game_model_dispatch.h"
-#include "translated/game/renderers/guest_game_renderers.h"
 #include "translated/game/model_subdiv/guest_game_model_subdiv.h"
+#include "translated/game/renderers/guest_game_renderers.h"
 #include "tests/support/guest_harness.h"
 
 #include <array>

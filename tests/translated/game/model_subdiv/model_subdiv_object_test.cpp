@@ -3,7 +3,10 @@
 #include "tests/translated/game/model_gte.h"
 #include "tests/translated/game/model_subdiv/model_subdiv_dispatch_fixture.h"
 #include "tests/support/gpu_packets.h"
+#include "translated/game/graphics/guest_game_graphics.h"
 #include "translated/game/model_plain/guest_game_model_plain.h"
+#include "translated/game/model_subdiv/guest_game_model_subdiv.h"
+#include "translated/game/renderers/guest_game_renderers.h"
 
 #include <gtest/gtest.h>
 

@@ -6,9 +6,9 @@
 // lit variants) and returns the facing value of its call; the chain head
 // keeps scratchpad bytes 0-255 as it found them and returns a0 + 0x28.
 #pragma once
+#include "translated/game/model_plain/guest_game_model_plain.h"
 #include "translated/game/model_subdiv/guest_game_model_subdiv_frame.h"
 #include "translated/game/subdivision/guest_game_subdivision.h"
-#include "translated/game/model_plain/guest_game_model_plain.h"
 #include "tests/support/guest_harness.h"
 
 #include <gtest/gtest.h>

@@ -6,6 +6,8 @@
 #include "tests/translated/game/model_subdiv/subdiv_quad_fixture.h"
 
 #include "translated/game/graphics/guest_game_graphics.h"
+#include "translated/game/model_subdiv/guest_game_model_subdiv_frame.h"
+#include "translated/game/subdivision/guest_game_subdivision.h"
 #include "translated/kit/xl_tables.h"
 #include "tests/support/test_env.h"
 

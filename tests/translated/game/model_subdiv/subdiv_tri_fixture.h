@@ -5,7 +5,6 @@
 // write what the helpers would (the flag word always, the rest for a front
 // face) and answer with the case's facing value.
 #pragma once
-#include "translated/game/graphics/guest_game_graphics.h"
 #include "translated/game/model_plain/guest_game_model_plain.h"
 #include "translated/game/model_subdiv/guest_game_model_subdiv.h"
 #include "translated/game/subdivision/guest_game_subdivision.h"

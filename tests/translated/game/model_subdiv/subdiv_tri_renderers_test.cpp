@@ -3,6 +3,7 @@
 // before the chain, the packet pointer threaded, the unbounded slot, the
 // command byte, the vertex copy at any alignment and the work area as the
 // chain finds it.
+#include "translated/game/graphics/guest_game_graphics.h"
 #include "tests/translated/game/model_subdiv/subdiv_tri_fixture.h"
 
 #include <set>

@@ -2,6 +2,7 @@
 // the slice callback chaining a frame's slices (a width that is a multiple
 // of 16 and one that is not) and the frame wait, ended by the decoder's
 // interrupt or by its time-out, which runs straight.
+#include "translated/game/stage_frame/guest_game_stage_frame.h"
 #include "tests/translated/game/movie/movie_fixture.h"
 #include "tests/support/guest_irq.h"
 

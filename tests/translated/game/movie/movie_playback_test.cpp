@@ -3,6 +3,7 @@
 // frame as the callback's last slice does: the areas shown in turn, the end
 // frame, Start or Circle on either pad, a first frame past the end and the
 // restart positions after a stall.
+#include "translated/game/stage_frame/guest_game_stage_frame.h"
 #include "tests/translated/game/movie/movie_fixture.h"
 
 namespace {

@@ -2,6 +2,7 @@
 // a shuffled case table (its path slot and end frame), numbers out of range
 // lowering the previous end frame again, the CD-audio input around the
 // playback loop and the free memory given back.
+#include "translated/game/stage_frame/guest_game_stage_frame.h"
 #include "tests/translated/game/movie/movie_fixture.h"
 
 namespace {

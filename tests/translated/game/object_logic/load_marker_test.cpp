@@ -1,5 +1,6 @@
 // The load-buffer marker: the stamp's copy and flag, the check stopping at
 // the first differing word, and the continuations returning to the first routine's caller.
+#include "translated/game/loading/guest_game_loading.h"
 #include "tests/translated/game/object_logic/object_fixture.h"
 
 namespace {

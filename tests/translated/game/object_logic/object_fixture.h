@@ -3,6 +3,7 @@
 // each filled with values that differ per index.
 #pragma once
 #include "translated/game/object_logic/guest_game_object_logic.h"
+#include "translated/game/player_motion/guest_game_player_motion.h"
 #include "tests/translated/game/player_motion/player_fixture.h"
 
 namespace object_test {

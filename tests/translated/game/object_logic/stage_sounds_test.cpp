@@ -1,6 +1,8 @@
 // The stage sounds: the helper's refusals, its halved volumes and table
 // lookups on the way to the library's sound start, the voice stop, and the
 // fixed sound of a record.
+#include "translated/game/hud/guest_game_hud.h"
+#include "translated/game/loading/guest_game_loading.h"
 #include "tests/translated/game/object_logic/object_fixture.h"
 
 namespace {

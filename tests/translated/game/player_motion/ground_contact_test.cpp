@@ -3,6 +3,9 @@
 // records 1 and 2 (tilts, lean, offsets) and 6, 5 and 4 (spins, sways, scale,
 // bank), over stubs that write what the callees would.
 #include "translated/game/geometry/guest_game_geometry.h"
+#include "translated/game/graphics/guest_game_graphics.h"
+#include "translated/game/guest_game.h"
+#include "translated/game/player_motion/guest_game_player_motion.h"
 #include "tests/translated/game/player_motion/player_fixture.h"
 
 #include <algorithm>

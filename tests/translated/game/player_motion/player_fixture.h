@@ -1,8 +1,6 @@
 // Shared fixture of the player routines: the two player records, the game's
 // gp, and stubs for the main program's services and the loaded code.
 #pragma once
-#include "translated/game/guest_game.h"
-#include "translated/game/graphics/guest_game_graphics.h"
 #include "translated/game/player_motion/guest_game_player_motion.h"
 #include "tests/support/guest_harness.h"
 

@@ -2,6 +2,8 @@
 // part list with its end mark and the rules of parts 3 and 4, and the
 // handle and table each view takes.
 #include "translated/game/object_logic/guest_game_object_logic.h"
+#include "translated/game/player_motion/guest_game_player_motion.h"
+#include "translated/game/stage_frame/guest_game_stage_frame.h"
 #include "tests/translated/game/scene_draw/scene_fixture.h"
 
 namespace {

@@ -1,6 +1,7 @@
 // The rotating object pass: the angles' step, the matrix rebuilt from the
 // default one every call with only the record's translation kept, and both
 // handles of every record reaching the dispatcher.
+#include "translated/game/stage_frame/guest_game_stage_frame.h"
 #include "tests/translated/game/scene_draw/scene_fixture.h"
 
 namespace {

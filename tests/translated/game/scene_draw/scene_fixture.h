@@ -2,6 +2,7 @@
 // shift and the matrix routines as logging stubs.
 #pragma once
 #include "tests/translated/game/stage_frame/stage_fixture.h"
+#include "translated/game/lit_renderers/guest_game_lit_renderers.h"
 #include "translated/game/draw2d/guest_game_draw2d.h"
 
 namespace scene_test {

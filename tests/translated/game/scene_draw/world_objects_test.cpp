@@ -1,6 +1,7 @@
 // The world object pass: each kind's rule in one view and in two, the
 // partner of a hidden kind 1, the table, index and call site the dispatcher
 // sees, and the count read again after every object.
+#include "translated/game/stage_frame/guest_game_stage_frame.h"
 #include "tests/translated/game/scene_draw/scene_fixture.h"
 
 #include <array>

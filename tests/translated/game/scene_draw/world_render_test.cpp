@@ -1,6 +1,8 @@
 // The world render: nothing outside phase 3, one pass of seven calls per
 // view on the scratchpad stack, their return points, and the stack and s0
 // given back.
+#include "translated/game/frame_loop/guest_game_frame_loop.h"
+#include "translated/game/stage_frame/guest_game_stage_frame.h"
 #include "tests/translated/game/stage_frame/stage_fixture.h"
 
 namespace {

@@ -1,8 +1,8 @@
 // The 2D list drawer in every mode: which entries it sorts into which view's
 // table, in what order and at what priority, with the sorters as stubs.
 #include "translated/game/draw2d/guest_game_draw2d.h"
-#include "translated/game/match_flow/guest_game_match_flow.h"
 #include "translated/game/frame_loop/guest_game_frame_loop.h"
+#include "translated/game/match_flow/guest_game_match_flow.h"
 #include "translated/game/screen_lists/guest_game_screen_lists.h"
 #include "tests/support/guest_harness.h"
 

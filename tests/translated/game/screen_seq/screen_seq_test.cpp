@@ -1,8 +1,10 @@
 // The sprite placement and the screen sequence in every run mode: the fields
 // an entry gets, the zoom's states step by step with the game flow's state
 // pieces standing in as stubs, a hold of one step and the idle states.
+#include "translated/game/match_flow/guest_game_match_flow.h"
 #include "translated/game/player_motion/guest_game_player_motion.h"
-#include "translated/game/screen_seq/guest_game_screen_seq.h"
+#include "translated/game/screen_lists/guest_game_screen_lists.h"
+#include "translated/game/sort2d/guest_game_sort2d.h"
 #include "tests/support/guest_harness.h"
 
 namespace {

@@ -2,7 +2,6 @@
 // header checks, the tone-block numbers, the decoded sizes, the callback
 // through the given address and the sample address table it leads to.
 #include "translated/game/sound_voices/guest_game_sound_voices.h"
-#include "translated/game/sound_banks/guest_game_sound_banks.h"
 #include "tests/translated/game/sound_banks/bank_image.h"
 #include "tests/support/guest_harness.h"
 

@@ -1,7 +1,6 @@
 // The block-table set-up and the busy flag in every run mode: the single
 // free tail, a refused capacity that writes nothing, and the flag's values.
 #include "translated/game/sound_voices/guest_game_sound_voices.h"
-#include "translated/game/sound_banks/guest_game_sound_banks.h"
 #include "tests/support/guest_harness.h"
 
 namespace {

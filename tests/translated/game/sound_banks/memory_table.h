@@ -2,8 +2,8 @@
 // read it back, and the listings of the routines that work on it.
 #pragma once
 
-#include "translated/game/sound_voices/guest_game_sound_voices.h"
 #include "translated/game/sound_banks/guest_game_sound_banks.h"
+#include "translated/game/sound_voices/guest_game_sound_voices.h"
 #include "tests/support/guest_harness.h"
 
 #include <ostream>

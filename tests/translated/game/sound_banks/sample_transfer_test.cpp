@@ -2,7 +2,6 @@
 // driver's transfer and address routines and the kernel's event test as
 // stubs: the event answers from a script kept in guest memory.
 #include "translated/game/sound_voices/guest_game_sound_voices.h"
-#include "translated/game/sound_banks/guest_game_sound_banks.h"
 #include "tests/support/guest_harness.h"
 
 #include <vector>

@@ -1,7 +1,6 @@
 // The release of a source's voices in every run mode: which voices get
 // their key-off staged, in order, and the voice left in the note's word.
 #include "translated/game/sound_voices/guest_game_sound_voices.h"
-#include "translated/game/sound_banks/guest_game_sound_banks.h"
 #include "tests/support/guest_harness.h"
 
 #include <vector>

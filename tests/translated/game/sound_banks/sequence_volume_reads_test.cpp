@@ -1,7 +1,6 @@
 // The sequence volume reads in every run mode: the record the id names, the
 // source word each read leaves, and a read into that word itself.
 #include "translated/game/sound_voices/guest_game_sound_voices.h"
-#include "translated/game/sound_banks/guest_game_sound_banks.h"
 #include "tests/support/guest_harness.h"
 
 namespace {

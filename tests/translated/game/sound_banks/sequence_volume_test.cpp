@@ -2,7 +2,6 @@
 // the sequence derived again through the whole volume pipeline and staged,
 // and the voices it leaves alone.
 #include "translated/game/sound_voices/guest_game_sound_voices.h"
-#include "translated/game/sound_banks/guest_game_sound_banks.h"
 #include "tests/support/guest_harness.h"
 
 namespace {

@@ -4,8 +4,8 @@
 // settings record in RAM.
 #pragma once
 
-#include "translated/game/sound_voices/guest_game_sound_voices.h"
 #include "translated/game/sound_driver/guest_game_sound_driver.h"
+#include "translated/game/sound_voices/guest_game_sound_voices.h"
 #include "tests/support/guest_harness.h"
 #include "tests/support/scripted_ports.h"
 

@@ -1,8 +1,8 @@
 // The reverb work-area clear and the overlap tests in every run mode, with
 // the transfer control and the event wait as stubs that log what they were
 // handed and the block table in guest RAM.
-#include "translated/game/sound_voices/guest_game_sound_voices.h"
 #include "translated/game/sound_driver/guest_game_sound_driver.h"
+#include "translated/game/sound_voices/guest_game_sound_voices.h"
 #include "tests/support/guest_harness.h"
 
 #include <vector>

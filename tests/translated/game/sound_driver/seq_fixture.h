@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "translated/game/sound_voices/guest_game_sound_voices.h"
 #include "translated/game/sound_driver/guest_game_sound_driver.h"
+#include "translated/game/sound_voices/guest_game_sound_voices.h"
 #include "tests/support/guest_harness.h"
 
 namespace seq_test {

@@ -1,8 +1,8 @@
 // The sound start-up in every run mode: its calls in order with their
 // arguments, the event set up once per run, the library's start state, the
 // register defaults of every voice and the sequencer's records cleared.
-#include "translated/game/sound_voices/guest_game_sound_voices.h"
 #include "translated/game/sound_driver/guest_game_sound_driver.h"
+#include "translated/game/sound_voices/guest_game_sound_voices.h"
 #include "tests/support/guest_harness.h"
 #include "tests/support/scripted_ports.h"
 

@@ -1,7 +1,6 @@
 // The sound tick-rate selection in every run mode: the timer-off flag, the
 // tick kind and the rate for rates, negative codes and the six named
 // settings through a synthesised case table, under each video mode.
-#include "translated/game/guest_game.h"
 #include "translated/game/sound_driver/guest_game_sound_driver.h"
 #include "tests/support/guest_harness.h"
 

@@ -1,7 +1,6 @@
 // The sound tick removal in every run mode: each installed kind undone in a
 // critical section, nothing while the timer is off, and a second removal
 // that finds no tick.
-#include "translated/game/guest_game.h"
 #include "translated/game/sound_driver/guest_game_sound_driver.h"
 #include "tests/support/guest_harness.h"
 

@@ -1,7 +1,6 @@
 // The sound tick start and its handlers in every run mode, with the kernel's
 // critical section, the root-counter routines and the interrupt manager's
 // front ends as stubs; the manager's source handlers live in the fixture.
-#include "translated/game/guest_game.h"
 #include "translated/game/sound_driver/guest_game_sound_driver.h"
 #include "tests/support/guest_harness.h"
 

@@ -1,6 +1,7 @@
 // The player effect player in every run mode: the bank of each player, the
 // random swaps of state 4, the remap table's three actions under the
 // variant modes, the effects they drop, and the volumes passed unchanged.
+#include "translated/game/frame_loop/guest_game_frame_loop.h"
 #include "tests/translated/game/sound_effects/sound_effects_fixture.h"
 
 namespace {

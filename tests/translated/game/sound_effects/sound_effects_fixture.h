@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "translated/game/cd_music/guest_game_cd_music.h"
+#include "translated/game/player_motion/guest_game_player_motion.h"
 #include "tests/support/guest_harness.h"
 
 namespace psx_test {

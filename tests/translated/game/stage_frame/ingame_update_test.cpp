@@ -1,6 +1,12 @@
 // The in-game update: the set-up, round-start and running-frame call
 // sequences with their return points and arguments, the scratchpad stack,
 // the phase word, the object-logic gates and the once-per-round end check.
+#include "translated/game/frame_loop/guest_game_frame_loop.h"
+#include "translated/game/hud/guest_game_hud.h"
+#include "translated/game/lit_renderers/guest_game_lit_renderers.h"
+#include "translated/game/loading/guest_game_loading.h"
+#include "translated/game/match_flow/guest_game_match_flow.h"
+#include "translated/game/stage_frame/guest_game_stage_frame.h"
 #include "tests/translated/game/stage_frame/stage_fixture.h"
 
 namespace {

@@ -1,6 +1,9 @@
 // The play-halt tests and the halt button check: which conditions halt
 // each twin, what a halt clears, and what a newly pressed button asks of
 // the flow in each state.
+#include "translated/game/frame_loop/guest_game_frame_loop_services.h"
+#include "translated/game/match_flow/guest_game_match_flow.h"
+#include "translated/game/stage_frame/guest_game_stage_frame.h"
 #include "tests/translated/game/stage_frame/stage_fixture.h"
 
 namespace {

@@ -2,12 +2,6 @@
 // game's gp, one log of every stubbed call in order (a0-a3, s0, sp and ra
 // at the call) and the two stack routines as stubs that read and set sp.
 #pragma once
-#include "translated/game/hud/guest_game_hud.h"
-#include "translated/game/lit_renderers/guest_game_lit_renderers.h"
-#include "translated/game/loading/guest_game_loading.h"
-#include "translated/game/frame_loop/guest_game_frame_loop.h"
-#include "translated/game/frame_loop/guest_game_frame_loop_services.h"
-#include "translated/game/stage_frame/guest_game_stage_frame.h"
 #include "tests/translated/game/player_motion/player_fixture.h"
 
 #include <vector>

@@ -1,7 +1,10 @@
 // The stage set-up of the player records: the clear, the game state and
 // its bounds from the tables, the kind, pair and extra words, and the entry
 // words handed to the per-player routine.
+#include "translated/game/frame_loop/guest_game_frame_loop.h"
 #include "translated/game/object_logic/guest_game_object_logic.h"
+#include "translated/game/player_motion/guest_game_player_motion.h"
+#include "translated/game/stage_frame/guest_game_stage_frame.h"
 #include "tests/translated/game/stage_frame/stage_fixture.h"
 #include "tests/support/test_env.h"
 

@@ -1,5 +1,7 @@
 // The stage's sound routines: the music choice by play mode, kind and
 // random number, the ambient effect's timer, and the fade-in's volumes.
+#include "translated/game/frame_loop/guest_game_frame_loop.h"
+#include "translated/game/stage_frame/guest_game_stage_frame.h"
 #include "tests/translated/game/stage_frame/stage_fixture.h"
 
 namespace {

@@ -1,6 +1,9 @@
 // The start of play: each active player at its start point, the ground
 // height only on the grid, the heading, the cleared fields and table slots,
 // the per-player reset, and the words and loaded calls after the loop.
+#include "translated/game/frame_loop/guest_game_frame_loop.h"
+#include "translated/game/hud/guest_game_hud.h"
+#include "translated/game/stage_frame/guest_game_stage_frame.h"
 #include "tests/translated/game/stage_frame/stage_fixture.h"
 
 namespace {

@@ -5,7 +5,6 @@
 
 #include "core/bus/bus.h"
 #include "core/gte/gte.h"
-#include "translated/game/guest_game.h"
 #include "tests/translated/game/model_gte.h"
 #include "tests/support/guest_harness.h"
 

@@ -4,6 +4,7 @@
 // every mode.
 #include "translated/game/draw2d/guest_game_draw2d.h"
 #include "translated/game/hud/guest_game_hud.h"
+#include "translated/game/player_motion/guest_game_player_motion.h"
 #include "translated/game/sort2d/guest_game_sort2d.h"
 #include "tests/translated/game/player_motion/player_fixture.h"
 

@@ -2,7 +2,9 @@
 // the extra rotation on the chosen part, the kept composed matrix, and the
 // saved local matrices put back bit for bit, in every mode.
 #include "translated/game/draw2d/guest_game_draw2d.h"
+#include "translated/game/graphics/guest_game_graphics.h"
 #include "translated/game/lit_renderers/guest_game_lit_renderers.h"
+#include "translated/game/player_motion/guest_game_player_motion.h"
 #include "tests/translated/game/player_motion/player_fixture.h"
 
 #include <vector>

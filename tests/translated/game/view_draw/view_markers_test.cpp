@@ -1,7 +1,8 @@
 // The per-view marker pass, the horizon row, the countdown trigger and the
 // empty pass over the players, in every mode.
-#include "translated/game/hud/guest_game_hud.h"
 #include "translated/game/frame_loop/guest_game_frame_loop_services.h"
+#include "translated/game/hud/guest_game_hud.h"
+#include "translated/game/player_motion/guest_game_player_motion.h"
 #include "translated/game/sort2d/guest_game_sort2d.h"
 #include "tests/translated/game/hud/hud_fixture.h"
 
