@@ -11,6 +11,7 @@
 #include "core/hooks/overlay_loader/overlay_loader.h"
 #include "translated/bios/bios_dispatch.h"
 #include "translated/kit/xl_tables.h"
+#include "core/hle/hle.h"
 
 #include <benchmark/benchmark.h>
 

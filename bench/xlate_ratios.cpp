@@ -27,6 +27,7 @@
 #include "core/irq/irq.h"
 #include "translated/bios/bios_dispatch.h"
 #include "translated/kit/xl_tables.h"
+#include "core/hle/hle.h"
 
 #include <algorithm>
 #include <chrono>

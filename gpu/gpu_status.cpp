@@ -1,6 +1,7 @@
 // GPUSTAT, assembled from the fields on every read, and its poll hook.
 #include "core/bus/bus.h"
 #include "core/diag/diag.h"
+#include "core/irq/event_ring.h"
 #include "core/irq/irq.h"
 #include "gpu/gpu.h"
 #include "gpu/gpu_state.h"

@@ -12,6 +12,7 @@
 #include "core/bus/code_integrity.h"
 #include "core/bus/game_started.h"
 #include "core/diag/diag.h"
+#include "core/bus/store_diag/store_diag.h"
 #include "core/hooks/recorders/recorders.h"
 #include "core/irq/irq.h"
 #include "core/bus/mmio.h"

@@ -7,3 +7,4 @@ u32 g_dirty_ram_exec_page_bitmap[DIRTY_RAM_BITMAP_WORDS];
 u32 g_dirty_ram_store_watch[DIRTY_RAM_BITMAP_WORDS] = {0xFFFFu};
 u32 g_text_chunk_equal[DIRTY_RAM_CHUNKS / 32u];
 u64 g_text_guard_gen = 1;
+u64 g_dirty_window_dispatches = 0;

@@ -3,6 +3,7 @@
 #include "core/bus/bus.h"
 #include "core/bus/ram_store/ram_store.h"
 #include "core/diag/diag.h"
+#include "core/bus/store_diag/store_diag.h"
 #include "core/hooks/overlay_loader/overlay_loader.h"
 #include "core/bus/code_integrity.h"
 

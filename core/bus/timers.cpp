@@ -2,6 +2,7 @@
 #include "core/bus/timers.h"
 
 #include "core/diag/diag.h"
+#include "core/irq/event_ring.h"
 #include "core/irq/irq.h"
 #include "core/cpu/cpu.h"
 #include "core/cpu/le.h"

@@ -5,7 +5,6 @@
 
 #include "core/diag/debug_server.h"
 #include "core/diag/crash_trace.h"
-#include "core/diag/d44_ring.h"
 #include "core/diag/debug_input.h"
 #include "core/diag/diag_rings.h"
 #include "core/diag/trace_hooks.h"

@@ -8,40 +8,8 @@
 
 PSX_EXTERN_C_BEGIN
 
-#define PSX_EVENT_RING_SIZE 65536u
 #define PSX_CARD_READ_SUMMARY_MAX 32u
-#define PSX_CARD_DATA_WRITES_SIZE 4096u
 #define PSX_STARVATION_RING_SIZE 4096u
-
-// Device event ring: kind 9 (ENQ) and 10 (DEQ) among others; detail names
-// the device (0x18-0x1A the root counters).
-typedef struct PsxEventRecord {
-  u64 seq;
-  u64 cycle;
-  u32 pc;   // last store site
-  u32 func; // running function
-  u32 ovl;  // overlay module in progress
-  u32 istat;
-  u32 imask;
-  u32 aux;
-  u16 kind;
-  u8 mode; // 1 static, 2 native overlay, 3 interpreter
-  u8 detail;
-} PsxEventRecord;
-
-void event_ring_record_aux(u16 kind, u8 detail, u32 aux);
-void event_ring_record(u16 kind, u8 detail);
-void event_ring_clear(void);
-// Events recorded so far (the next sequence number).
-u64 event_ring_total(void);
-// The last n events (256 when n <= 0) as JSON; returns the length written.
-int event_ring_dump_json(char *buf, int size, int n);
-// Writes every retained event to `file_name` (null: "event_ring.json") in
-// the diagnostics folder, the working directory. Only a bare file name is
-// taken: the name may come from a debug request. Returns the number of
-// events written, or -1 when the name is refused or the file cannot be
-// written.
-int event_ring_dump_file(const char *file_name);
 
 // Memory-card read summary: the first 32 completed sector reads.
 typedef struct PsxCardReadRecord {
@@ -65,31 +33,6 @@ int card_read_summary_get(const PsxCardReadRecord **ring);
 void card_read_summary_reset(void);
 // The destination of the newest entry.
 void card_read_summary_set_dest(u32 dest);
-
-// Memory-card data-write watch: where the card byte the CPU just read
-// lands in RAM.
-typedef struct PsxCardWriteRecord {
-  u64 seq;
-  u64 cycle;
-  u32 ram_offset;
-  u32 store_pc;
-  u32 func;
-  u32 value;
-  u16 state; // card protocol step
-  u8 data_index;
-  u8 width;
-  u8 slot;
-} PsxCardWriteRecord;
-
-// Called for every RAM store; 1 when it traced the store of an armed
-// memory-card data byte.
-int card_data_writes_check(u32 ram_offset, u32 value, u8 width);
-// Arms the one-shot watch that card_data_writes_check serves: the next RAM
-// store whose low byte is `byte` is logged with the three tags.
-void card_data_writes_arm(u8 byte, u8 card_step, u32 data_index, u32 port);
-// Fills the pointers that are given; returns min(total, 4096).
-int card_data_writes_get(const PsxCardWriteRecord **ring, u64 *total, u32 *head);
-void card_data_writes_reset(void);
 
 // Starvation ring: what the guest asked of a device while it waited (the
 // SIO records every register access and pacing step, kinds 1-14) and a

@@ -1,51 +1,13 @@
 // Private to core/diag; include diag.h.
-// The trace rings the machine feeds: parity events with watched guest words,
-// raised interrupt requests, dispatches to uncompiled code and kernel calls.
+// The trace rings the machine feeds: raised interrupt requests, dispatches
+// to uncompiled code and kernel calls.
 #pragma once
 
 #include "core/types/types.h"
 
 PSX_EXTERN_C_BEGIN
 
-typedef struct CPUState CPUState;
-
-// Reads one guest word for the parity trace.
-typedef u32 (*ParityReadWordFn)(CPUState *cpu, u32 addr);
-
-enum { PARITY_WATCH_SLOTS = 6, PARITY_RING_SIZE = 131072, DEVICE_RING_SIZE = 1048576 };
-
-typedef struct ParityEntry {
-  u64 seq;
-  u32 frame;
-  u32 kind;
-  u64 cycle;
-  u32 cur_tcb, pc, ra, sp, epc, state, target;
-  u32 w[PARITY_WATCH_SLOTS];
-  u32 wwpc[PARITY_WATCH_SLOTS];
-  u64 wwcy[PARITY_WATCH_SLOTS];
-  u32 wwf[PARITY_WATCH_SLOTS];
-  u32 wwt[PARITY_WATCH_SLOTS];
-} ParityEntry;
-
-// Kinds: 0 dispatch, 3 yield (target = the thread block switched to), 6 trigger.
-void parity_trace_config(u32 tcb, u32 trigger, u32 epc_off, u32 state_off, const u32 *watch, int count);
-void parity_trace_arm(int on);
-int parity_trace_is_armed(void);
-// The arm state, for callers that test it on every dispatch.
-extern int g_parity_trace_armed;
-int parity_trace_is_frozen(void);
-u64 parity_trace_total(void);
-// Empties both rings and unfreezes; the arm state and configuration stay.
-void parity_trace_reset(void);
-void parity_trace_record(u32 kind, u32 pc, u32 ra, u32 sp, u32 target, ParityReadWordFn read_word,
-                         CPUState *cpu);
-void parity_trace_note_write(u32 address, u32 size, u32 pc);
-void parity_trace_note_read(u32 address, u32 value, u32 pc);
-u64 parity_trace_reads_total(void);
-// Copy the newest n entries, oldest first; return how many were copied.
-u32 parity_trace_get(ParityEntry *out, u32 n);
-u32 parity_trace_reads_get(ParityEntry *out, u32 n);
-const char *parity_kind_str(u32 kind);
+enum { DEVICE_RING_SIZE = 1048576 };
 
 typedef struct DeviceEntry {
   u64 seq;

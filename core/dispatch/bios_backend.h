@@ -30,7 +30,7 @@ typedef struct PsxBiosBackend {
 // Null rows are skipped.
 void psx_bios_install_registry(const PsxBiosBackend *const *rows, u32 count);
 
-// Null until psx_bios_activate.
+// Null until psx_bios_activate (core/hle).
 extern const PsxBiosBackend *psx_bios_active;
 
 // Exact comparison of the image id; null for a null id or no match.
@@ -39,9 +39,4 @@ const PsxBiosBackend *psx_bios_find(const char *id);
 const PsxBiosBackend *psx_bios_bundled(void);
 // 1 if some registered image does not ship with the program.
 int psx_bios_has_selectable(void);
-// 0 (nothing changes) for null or a back end without an image; otherwise it
-// becomes the active one, its image and kernel bodies are copied out and
-// the BIOS high-level tiers are switched off. Returns 1.
-int psx_bios_activate(const PsxBiosBackend *backend);
-
 PSX_EXTERN_C_END

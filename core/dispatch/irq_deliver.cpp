@@ -7,6 +7,7 @@
 #include "core/bus/bus.h"
 #include "core/cpu/cpu.h"
 #include "core/diag/diag.h"
+#include "core/irq/event_ring.h"
 #include "core/dispatch/dispatch.h"
 #include "core/dispatch/irq_deliver.h"
 #include "core/irq/exec_mode.h"
@@ -55,7 +56,8 @@ static int same_thread_mode(void) {
   return psx_selfcheck_enabled() ? 3 : 1;
 }
 
-extern "C" int defer_switch_enabled(void) { return psx_env_on_unless_0(&s_env_defer, "PSX_DEFER_SWITCH"); }
+// The PSX_DEFER_SWITCH setting (on unless it begins with "0").
+static int defer_switch_enabled(void) { return psx_env_on_unless_0(&s_env_defer, "PSX_DEFER_SWITCH"); }
 
 // Main RAM (below 2 MiB) or the BIOS ROM, word-aligned.
 static int resume_pc_valid(u32 pc) {

@@ -5,6 +5,7 @@
 #include "core/dispatch/scheduler_ctx.h"
 #include "core/dispatch/syscall.h"
 #include "core/diag/diag.h"
+#include "core/bus/store_diag/store_diag.h"
 #include "core/hooks/overlay_loader/overlay_loader.h"
 
 extern "C" int psx_sched_change_thread(CPUState *cpu, u32 t) {

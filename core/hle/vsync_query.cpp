@@ -8,6 +8,7 @@
 #include "core/cpu/cycles.h"
 #include "core/interp/interp.h"
 #include "core/diag/diag.h"
+#include "core/hle/hle.h"
 
 #include <stdio.h>
 

@@ -10,6 +10,7 @@
 #include "core/cpu/cpu.h"
 #include "core/dispatch/dispatch.h"
 #include "core/diag/diag.h"
+#include "core/bus/store_diag/store_diag.h"
 #include "core/hooks/host_frames/host_frames.h"
 #include "core/hooks/mod_runtime/mod_runtime.h"
 #include "platform/env/env.h"

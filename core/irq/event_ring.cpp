@@ -3,6 +3,7 @@
 #include "core/cpu/cpu.h"
 #include "core/cpu/cycles.h"
 #include "core/diag/diag.h"
+#include "core/irq/event_ring.h"
 #include "core/irq/exec_mode.h"
 #include "core/irq/irq_regs.h"
 #include "core/hooks/overlay_loader/overlay_loader.h"

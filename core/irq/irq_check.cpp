@@ -6,6 +6,7 @@
 #include "core/cpu/cpu.h"
 #include "core/cpu/idle_skip.h"
 #include "core/diag/diag.h"
+#include "core/irq/event_ring.h"
 #include "core/irq/irq.h"
 #include "core/irq/irq_held.h"
 #include "core/irq/irq_masked.h"

@@ -15,9 +15,6 @@ PSX_EXTERN_C_BEGIN
 // the compiled resume pc when non-zero.
 extern u32 g_dirty_safe_resume_pc;
 
-// The PSX_DEFER_SWITCH setting (on unless it begins with "0").
-int defer_switch_enabled(void);
-
 // The delivery test alone, for native overlay modules: 1 when a check would
 // deliver (or complete a deferred switch) now.
 int psx_interrupt_delivery_needed(CPUState *cpu);

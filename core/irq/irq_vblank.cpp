@@ -3,6 +3,7 @@
 #include "core/cpu/cpu.h"
 #include "core/cpu/device_schedule.h"
 #include "core/diag/diag.h"
+#include "core/irq/event_ring.h"
 #include "core/irq/irq.h"
 #include "core/irq/irq_state.h"
 

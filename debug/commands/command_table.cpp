@@ -35,6 +35,8 @@
 #include "debug/recording/phase_sampler.h"
 #include "debug/recording/read_watch.h"
 #include "debug/recording/recording.h"
+#include "core/bus/store_diag/store_diag.h"
+#include "core/irq/event_ring.h"
 
 static const DebugCommand kCommands[] = {
     {"phase_profile", handle_phase_profile},

@@ -8,6 +8,7 @@
 
 #include "core/cpu/cpu.h"
 #include "core/diag/diag.h"
+#include "core/bus/store_diag/store_diag.h"
 #include "core/dispatch/dispatch.h"
 #include "core/interp/dirty_ram/dirty_ram.h"
 #include "core/interp/interp.h"

@@ -15,6 +15,7 @@
 #include "core/checksum/checksum.h"
 #include "core/cpu/cpu.h"
 #include "core/diag/diag.h"
+#include "core/irq/event_ring.h"
 #include "core/interp/interp.h"
 #include "core/irq/irq.h"
 #include "debug/args/args.h"

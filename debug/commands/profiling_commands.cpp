@@ -2,6 +2,7 @@
 #include "debug/commands/profiling_commands.h"
 
 #include "core/diag/diag.h"
+#include "core/hle/hle.h"
 #include "core/cpu/cpu.h"
 #include "core/cpu/idle_skip.h"
 #include "core/irq/irq.h"

@@ -1,5 +1,6 @@
 // Starting, completing and cancelling channels, and the DMA interrupt.
 #include "core/diag/diag.h"
+#include "core/irq/event_ring.h"
 #include "core/irq/irq.h"
 #include "platform/fatal_halt/fatal_halt.h"
 #include "devices/dma/dma.h"

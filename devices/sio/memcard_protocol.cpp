@@ -6,6 +6,7 @@
 
 #include "core/cpu/cpu.h"
 #include "core/diag/diag.h"
+#include "core/bus/store_diag/store_diag.h"
 #include "devices/sio/memcard_proto.h"
 #include "devices/sio/sio.h"
 #include "devices/sio/memcard.h"

@@ -2,6 +2,7 @@
 // acknowledge 170 cycles later, interrupt 7, and the catch-up entry points.
 #include "core/bus/bus.h"
 #include "core/diag/diag.h"
+#include "core/irq/event_ring.h"
 #include "core/irq/irq.h"
 #include "devices/sio/sio.h"
 #include "devices/sio/memcard_proto.h"

@@ -1,6 +1,7 @@
 // The eight SIO0 registers as the guest reads and writes them.
 #include "core/bus/bus.h"
 #include "core/diag/diag.h"
+#include "core/irq/event_ring.h"
 #include "devices/sio/sio.h"
 #include "devices/sio/memcard_proto.h"
 #include "devices/sio/pad_state.h"

@@ -2,6 +2,7 @@
 #include "core/cpu/cpu.h"
 #include "core/cpu/cycles.h"
 #include "core/diag/diag.h"
+#include "core/irq/event_ring.h"
 #include "devices/spu/cd_audio.h"
 #include "disc/cdrom/cdrom.h"
 #include "disc/cdrom/cdrom_sector_path.h"

@@ -3,6 +3,7 @@
 #include "core/bus/bus.h"
 #include "core/cpu/cpu.h"
 #include "core/diag/diag.h"
+#include "core/irq/event_ring.h"
 #include "core/irq/irq.h"
 #include "disc/cdrom/cdrom.h"
 #include "disc/cdrom/cdrom_sector_path.h"

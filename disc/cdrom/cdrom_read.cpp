@@ -2,6 +2,7 @@
 // INT1 per data sector, and the hold of INT1 while another interrupt waits.
 #include "core/cpu/cpu.h"
 #include "core/diag/diag.h"
+#include "core/irq/event_ring.h"
 #include "core/irq/irq.h"
 #include "devices/spu/cd_audio.h"
 #include "devices/dma/dma.h"

@@ -12,6 +12,7 @@
 #include "frontend/launcher/launcher_warning.h"
 #include "frontend/runtime_paths/runtime_paths.h"
 #include "platform/file_kind/file_kind.h"
+#include "core/hle/hle.h"
 
 namespace fs = std::filesystem;
 

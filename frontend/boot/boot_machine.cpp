@@ -11,6 +11,7 @@
 #include "core/interp/interp.h"
 #include "core/irq/irq.h"
 #include "core/diag/diag.h"
+#include "core/bus/store_diag/store_diag.h"
 #include "debug/commands/video/gpu_ws_commands.h"
 #include "debug/commands/video/vram_gl_commands.h"
 #include "debug/commands/commands.h"

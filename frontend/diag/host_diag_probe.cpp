@@ -11,6 +11,7 @@
 #include "core/interp/interp.h"
 #include "core/irq/irq.h"
 #include "core/diag/diag.h"
+#include "core/hle/hle.h"
 #include "disc/cdrom/cdrom.h"
 #include "gpu/gpu.h"
 #include "gpu/renderer.h"

@@ -4,6 +4,7 @@
 #include "devices/sio/pad.h"
 #include "frontend/startup/startup_services.h"
 #include "text_xlate/text_xlate.h"
+#include "core/hle/hle.h"
 
 const StartupReceivers &startup_default_receivers(void) {
   static const StartupReceivers s_receivers = {

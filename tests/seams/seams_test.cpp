@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "core/diag/diag.h"
+#include "core/bus/store_diag/store_diag.h"
 #include "core/diag/crash_trace.h"
 #include "core/diag/debug_server.h"
 #include "core/diag/trace_hooks.h"

@@ -10,6 +10,7 @@
 #include "core/bus/scratchpad.h"
 #include "core/bus/raw_access.h"
 #include "core/diag/diag.h"
+#include "core/bus/store_diag/store_diag.h"
 #include "core/hooks/overlay_loader/overlay_loader.h"
 #include "core/bus/code_integrity.h"
 #include "core/types/types.h"

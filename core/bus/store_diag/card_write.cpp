@@ -5,6 +5,7 @@
 #include "core/cpu/cpu.h"
 #include "core/cpu/cycles.h"
 #include "core/diag/diag.h"
+#include "core/bus/store_diag/store_diag.h"
 
 #include <string.h>
 

@@ -1,6 +1,7 @@
 // The ring of words stored at RAM offset 0x79D44, each with the store pc and
 // the DMA transfer that ran at the time.
 #include "core/diag/diag.h"
+#include "core/bus/store_diag/store_diag.h"
 
 #include "core/bus/bus.h"
 #include "core/hooks/host_frames/host_frames.h"

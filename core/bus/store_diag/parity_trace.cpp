@@ -4,6 +4,7 @@
 #include "core/cpu/cpu.h"
 #include "core/cpu/cycles.h"
 #include "core/diag/diag.h"
+#include "core/bus/store_diag/store_diag.h"
 #include "core/hooks/dispatch_parties/dispatch_parties.h"
 #include "core/hooks/host_frames/host_frames.h"
 

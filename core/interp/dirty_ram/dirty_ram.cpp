@@ -17,7 +17,6 @@
 
 u32 g_dirty_interp_chain_target = 0;
 
-u64 g_dirty_window_dispatches = 0;
 u64 g_sentinel_reach_dirty = 0;
 u64 g_async_rfe_fire_count = 0;
 u64 g_dirty_pump_count = 0;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/diag/diag.h"
+#include "core/bus/store_diag/store_diag.h"
 #include "debug/args/args.h"
 #include "debug/helpers/reply_forms/reply_forms.h"
 #include "debug/helpers/reply_text/reply_text.h"

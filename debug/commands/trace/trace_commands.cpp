@@ -1,6 +1,7 @@
 #include "debug/commands/trace/trace.h"
 
 #include "core/diag/diag.h"
+#include "core/bus/store_diag/store_diag.h"
 #include "debug/args/args.h"
 #include "debug/helpers/reply_forms/reply_forms.h"
 #include "debug/server/server.h"

@@ -4,8 +4,7 @@
 // found intact, or a store diagnostic is armed, and only then.
 #include "core/bus/bus.h"
 #include "core/diag/diag.h"
-#include "core/diag/trace_hooks.h"
-#include "core/diag/diag_rings.h"
+#include "core/bus/store_diag/store_diag.h"
 #include "core/interp/interp.h"
 #include "core/bus/code_integrity.h"
 #include "core/bus/ram_store/ram_store.h"

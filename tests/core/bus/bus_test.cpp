@@ -1,7 +1,7 @@
 #include "core/bus/bus.h"
 #include "core/bus/guest_sites.h"
 #include "core/diag/diag.h"
-#include "core/diag/d44_ring.h"
+#include "core/bus/store_diag/store_diag.h"
 #include "core/interp/interp.h"
 #include "core/interp/fntrace.h"
 #include "core/cpu/cpu.h"

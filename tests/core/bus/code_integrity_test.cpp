@@ -7,6 +7,7 @@
 #include "core/bus/code_integrity.h"
 #include "core/hooks/overlay_loader/overlay_loader.h"
 #include "tests/core/bus/bus_fixture.h"
+#include "core/hle/hle.h"
 
 #include <cstring>
 #include <vector>

@@ -1,5 +1,7 @@
 // The device event ring and the memory-card traces.
 #include "core/diag/diag.h"
+#include "core/irq/event_ring.h"
+#include "core/bus/store_diag/store_diag.h"
 #include "core/diag/diag_rings.h"
 #include "core/irq/irq.h"
 #include "core/irq/irq_regs.h"

@@ -1,5 +1,6 @@
 // The parity, device, unknown-dispatch and kernel-call rings.
 #include "core/diag/diag.h"
+#include "core/bus/store_diag/store_diag.h"
 #include "core/diag/crash_trace.h"
 #include "core/diag/trace_hooks.h"
 

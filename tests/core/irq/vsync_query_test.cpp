@@ -4,6 +4,7 @@
 #include "core/irq/irq.h"
 #include "core/irq/vsync_query.h"
 #include "core/diag/diag.h"
+#include "core/hle/hle.h"
 #include "tests/core/core_fixture.h"
 
 #include <cstdio>

@@ -2,6 +2,7 @@
 #include "tests/debug/debug_fixture.h"
 
 #include "core/diag/diag.h"
+#include "core/bus/store_diag/store_diag.h"
 #include "core/diag/trace_hooks.h"
 #include "core/replay/replay.h"
 #include "core/replay/lockstep.h"

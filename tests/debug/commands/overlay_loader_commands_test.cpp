@@ -5,7 +5,7 @@
 #include "core/cpu/cpu.h"
 #include "core/cpu/cycles.h"
 #include "core/diag/diag.h"
-#include "core/diag/diag_rings.h"
+#include "core/irq/event_ring.h"
 #include "core/hooks/overlay_loader/overlay_loader.h"
 #include "core/interp/interp.h"
 #include "core/bus/code_integrity.h"

@@ -5,6 +5,7 @@
 #include "core/bus/bus.h"
 #include "core/bus/code_integrity.h"
 #include "core/diag/diag.h"
+#include "core/bus/store_diag/store_diag.h"
 #include "devices/mdec/mdec.h"
 #include "tests/devices/mdec/mdec_fixture.h"
 #include "tests/support/test_env.h"

@@ -8,6 +8,7 @@
 #include "frontend/boot/host_boot.h"
 #include "tests/frontend/frontend_test_util.h"
 #include "tests/support/test_env.h"
+#include "core/hle/hle.h"
 
 namespace {
 

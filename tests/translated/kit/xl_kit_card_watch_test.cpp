@@ -8,13 +8,13 @@
 
 #include "core/bus/bus.h"
 #include "core/bus/code_integrity.h"
-#include "core/diag/diag_rings.h"
 #include "core/interp/interp_step.h"
 
 #include <functional>
 
 #include "translated/kit/xl_kit.h"
 #include "core/bus/cpu_record.h"
+#include "core/bus/store_diag/store_diag.h"
 
 void xl_file_card_watch_fixture(XlSink &s);
 

@@ -7,6 +7,7 @@
 
 #include "core/bus/bus.h"
 #include "core/diag/diag.h"
+#include "core/bus/store_diag/store_diag.h"
 #include "core/interp/interp.h"
 #include "core/bus/code_integrity.h"
 #include "core/hooks/overlay_loader/overlay_loader.h"

@@ -1,6 +1,7 @@
 // The memory-card and SIO0 trace commands over a real loopback connection,
 // reading card transactions driven through the port.
 #include "core/diag/diag.h"
+#include "core/bus/store_diag/store_diag.h"
 #include "core/diag/diag_rings.h"
 #include "devices/sio/sio.h"
 #include "devices/sio/memcard_proto.h"

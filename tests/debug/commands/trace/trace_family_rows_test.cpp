@@ -4,6 +4,8 @@
 #include "platform/paths/paths.h"
 #include "tests/debug/debug_fixture.h"
 #include "tests/support/test_env.h"
+#include "core/bus/store_diag/store_diag.h"
+#include "core/irq/event_ring.h"
 
 #include <gtest/gtest.h>
 
