@@ -85,11 +85,7 @@ PSX_INLINE bool lines_held(const InterpBlock *b) {
 
 // The most the fills of the instructions in `fills` (one bit each) charge:
 // 7 cycles a line at most.
-PSX_INLINE u32 fills_most(u32 fills) {
-  u32 n = 0;
-  for (; fills; fills &= fills - 1) n += 7;
-  return n;
-}
+PSX_INLINE u32 fills_most(u32 fills) { return 7u * (u32)__builtin_popcount(fills); }
 
 // The count at the sink before op o as the record follows it from the
 // load state in cpu (as put_state would leave it there).

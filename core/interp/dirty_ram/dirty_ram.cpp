@@ -55,8 +55,6 @@ extern "C" void dirty_ram_check(CPUState *cpu, u32 resume_pc, s32 site) {
   }
 }
 
-extern "C" u64 dirty_ram_insns_since_check(void) { return g_dirty_ram_insns_run - g_dirty_last_check_insns; }
-
 static int deliverable_now(CPUState *cpu) {
   const u32 sr = cpu->cop0[12];
   return (g_i_stat & g_i_mask) != 0 && !psx_get_in_exception() && (sr & 0x401u) == 0x401u;

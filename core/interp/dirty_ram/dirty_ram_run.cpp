@@ -87,7 +87,7 @@ extern "C" DirtyRamLowTest dirty_ram_set_low_interpreted(DirtyRamLowTest test) {
 __attribute__((noinline)) static int low_goes_on(CPUState *cpu, u32 target) {
   const u32 ta = target & 0x1FFFFFFFu;
   if (!s_low_interpreted || fntrace_parties() || ta < 0x100u || overlay_loader_is_candidate(ta) ||
-      !dirty_ram_is_dirty(ta) || dirty_ram_insns_since_check() >= DIRTY_PUMP_INTERVAL)
+      !dirty_ram_is_dirty(ta) || psx_interp_check_owed())
     return 0;
   const u8 kind = interp_op_at(target)->kind;
   if (kind == IK_COP0 || kind == IK_COP2 || kind >= IK_REFUSE_SPECIAL || !s_low_interpreted(target)) return 0;
@@ -139,8 +139,9 @@ extern "C" int dirty_ram_interpret(CPUState *cpu, u32 pc, u32 stop_pc, int start
     return true;
   };
   // A block's branch: the checks above, and the next block straight away
-  // where nothing but the quiet check ran.
-  const auto edge = [&](InterpBlockRun *r) -> s64 {
+  // where nothing but the quiet check ran. Inlined into each record form of
+  // the block run, where a call would cost every edge.
+  const auto edge = [&](InterpBlockRun *r) __attribute__((always_inline)) -> s64 {
     n += r->steps;
     if (!goes_on()) return -1;
     return full || n >= DIRTY_RUN_GUARD ? 0 : (s64)(DIRTY_RUN_GUARD - n);
@@ -153,7 +154,7 @@ extern "C" int dirty_ram_interpret(CPUState *cpu, u32 pc, u32 stop_pc, int start
       g_dirty_guard_insn = fetch_word(pc & 0x1FFFFFFFu);
       ++g_dirty_ram_guard_yields;
       cpu->pc = pc;
-      if (dirty_ram_insns_since_check() >= DIRTY_PUMP_INTERVAL) dirty_ram_check(cpu, pc, SITE_GUARD);
+      if (psx_interp_check_owed()) dirty_ram_check(cpu, pc, SITE_GUARD);
       break;
     }
     u32 next = pc + 4, word = 0;

@@ -34,7 +34,6 @@ extern u64 g_dirty_pump_count;
 // An interrupt check this dispatch asks for, with resume_pc published; a
 // check that leaves pc 0 gets resume_pc back.
 void dirty_ram_check(CPUState *cpu, u32 resume_pc, s32 site);
-u64 dirty_ram_insns_since_check(void);
 // The check a game call owes when interpreted code went DIRTY_PUMP_INTERVAL
 // instructions without one (psx_interp_check_owed); only then.
 void dirty_ram_pump_owed(CPUState *cpu);
