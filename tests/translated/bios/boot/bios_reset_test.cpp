@@ -185,9 +185,12 @@ TEST_F(BiosResetTest, TheInitSequenceRunsHooksTextTablesAndMainInOrder) {
   named_stub(0xBFC07424u, 'e');
   stop_at(0xBFC07390u);
   cpu.gpr[29] = 0x801FFF00u;
+  put_ram_word(0x1FFF00u, 0x5A5A5A5Au);
   in_all_modes([&](RunMode) {
     order_.clear();
     enter(0xBFC0912Cu);
+    EXPECT_EQ(word(0x1FFEFCu), psx_test::kSentinelRa) << "the return address in its frame's word at 20";
+    EXPECT_EQ(word(0x1FFF00u), 0x5A5A5A5Au) << "the caller's frame untouched";
     EXPECT_EQ(stopped_at(), 0x1FC07390u);
     EXPECT_EQ(order_, "tsxe") << "the table word, then the main routine's calls";
     EXPECT_EQ(debug_port_text(), kBootText);

@@ -221,6 +221,7 @@ TEST_F(LoadTest, TheRequestTakesThePortOnlyWhenTheReadStarts) {
     SCOPED_TRACE(refused);
     refuse_ = refused ? std::set<u32>{0} : std::set<u32>{};
     fresh_port();
+    set_port_word(bios_card_op_descriptor, 0, 0x77u);
     in_all_modes([&](RunMode) {
       begin_mode();
       EXPECT_EQ(call(kRequest, {0x10}), refused ? 0u : 1u);
@@ -229,6 +230,7 @@ TEST_F(LoadTest, TheRequestTakesThePortOnlyWhenTheReadStarts) {
       EXPECT_EQ(port_word(bios_card_load_phase, 1), refused ? 0u : 1u);
       EXPECT_EQ(port_word(bios_card_load_frames, 1), 0x55u) << "the counter is the step's";
       EXPECT_EQ(port_word(bios_card_op_state, 0), 0u);
+      EXPECT_EQ(port_word(bios_card_op_descriptor, 0), 0x77u) << "the word past the state table untouched";
       EXPECT_TRUE(events_.empty());
     });
   }

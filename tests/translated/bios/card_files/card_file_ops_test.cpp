@@ -288,12 +288,16 @@ TEST_F(FileOpsTest, AnUnsupportedOperationReportsItsCallerAndStops) {
                         {kControlStop, bios_rom_card_unsupported_control, 0xBFC02588u}};
   stub(kPrint, 0);
   record_stores();
+  const u32 sp = cpu.gpr[29];
+  put_word(sp - 4, 0x5A5A5A5Au);
   for (const Case &c : cases) {
     SCOPED_TRACE(c.stop);
     stop_at(c.loop);
     in_all_modes([&](RunMode) {
       enter(c.stop);
       EXPECT_EQ(stopped_at(), c.loop & 0x1FFFFFFFu);
+      EXPECT_EQ(word(sp - 8), psx_test::kSentinelRa) << "the return address in its frame's word at 16";
+      EXPECT_EQ(word(sp - 4), 0x5A5A5A5Au) << "the frame's word above it untouched";
       const std::vector<StubCall> &p = stub_calls(kPrint);
       ASSERT_EQ(p.size(), 2u);
       EXPECT_EQ(p[0].gpr[4], bios_rom_card_unsupported_format);
