@@ -7,7 +7,7 @@
 #
 #   scripts/mutate.sh [--routine KEY]... [--seed N] [--count N|all]
 #                     [--per-routine N] [--batch N] [--jobs N] [--out DIR]
-#                     [--tree DIR] [--keep]
+#                     [--tree DIR] [--keep] [--equivalent FILE]
 #
 # --routine KEY  only that routine (its key as its declaration writes it,
 #                8010458C, 000040C4, 1FC0A564); --count all makes every
@@ -21,6 +21,8 @@
 #                (--keep keeps it). Only what is committed is checked then.
 # --out DIR      where the plan, the logs and the results go (default
 #                build/mutation of this tree).
+# --equivalent FILE  the mistakes judged equivalent (default
+#                tests/translated/kit/mutation_equivalent.txt of this tree).
 # For the check's own test, on a fixture: --no-build --tool XL_MUTATE
 # --program TESTS --dirs "DIR..." --tests DIR runs the cases of a program
 # built elsewhere against the changed listings, building nothing.
@@ -29,6 +31,7 @@ here=$(cd "$(dirname "$0")/.." && pwd)
 
 seed=1 count= per=2 batch=24 jobs=4 out= tree= keep=0 build=1 tool= program=
 routines=() dirs=(translated/bios translated/game) tests=tests/translated
+equivalent=$here/tests/translated/kit/mutation_equivalent.txt
 while [ $# -gt 0 ]; do
   case $1 in
     --routine) routines+=(--routine "$2"); shift ;;
@@ -40,6 +43,7 @@ while [ $# -gt 0 ]; do
     --out) out=$2; shift ;;
     --tree) tree=$2; shift ;;
     --keep) keep=1 ;;
+    --equivalent) equivalent=$2; shift ;;
     --no-build) build=0 ;;
     --tool) tool=$2; shift ;;
     --program) program=$2; shift ;;
@@ -49,6 +53,7 @@ while [ $# -gt 0 ]; do
   esac
   shift
 done
+[ -f "$equivalent" ] || { echo "mutate.sh: no equivalence list $equivalent" >&2; exit 2; }
 [ -n "$count" ] || { [ ${#routines[@]} -gt 0 ] && count=6 || count=400; }
 out=${out:-$here/build/mutation}
 mkdir -p "$out"
@@ -211,8 +216,9 @@ for b in $batches; do
   echo "mutate.sh: batch $b done"
 done
 
-# The list: the survivors, those judged equivalent with their reason.
-equivalent=$here/tests/translated/kit/mutation_equivalent.txt
+# The list: the survivors, those judged equivalent with their reason. The
+# kinds hold '+' and '>', so the list is matched field by field, not as a
+# pattern.
 results=$out/results.txt
 : >"$results"
 n_made=0 n_caught=0 n_equiv=0 n_survived=0
@@ -221,7 +227,8 @@ for id in "${ids[@]}"; do
   v=${verdict[$id]:-"not made"}
   case $v in not\ made*) ;; *) n_made=$((n_made + 1)) ;; esac
   if [ "$v" = survived ]; then
-    reason=$(grep -E "^$pc $kind " "$equivalent" 2>/dev/null | cut -d' ' -f3- | head -n1 || true)
+    reason=$(awk -v pc="$pc" -v kind="$kind" '$1 == pc && $2 == kind { sub(/^[^ ]+ [^ ]+ /, ""); print; exit }' \
+               "$equivalent")
     if [ -n "$reason" ]; then
       v="equivalent: $reason"
       n_equiv=$((n_equiv + 1))
