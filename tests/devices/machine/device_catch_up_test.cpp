@@ -542,9 +542,6 @@ TEST_F(DeviceCatchUp, ASioReadCatchingUpTheSioAloneSeesWhatTheFullCatchUpGave) {
     EXPECT_EQ(lines & 0x2DDu, 0x2DDu) << c.name << std::hex << " " << lines;
     EXPECT_LT(s_cd_measured * 2, full_cd_measured) << c.name << ": the SIO reads were caught up narrowly";
   }
-  pads = false;
-  holds = true;
-  seed = 12345;
 }
 
 // A read of any port (the drive's, GPUSTAT, the root counters, the SPU's,
@@ -587,10 +584,6 @@ TEST_F(DeviceCatchUp, AReadOfAnyPortCatchingUpTheOneBusyDeviceAloneSeesWhatTheFu
     dma_reads += lone_busy_reads[2];
   }
   EXPECT_GT(dma_reads, 1000u) << "reads while a sector transfer alone was busy";
-  mixed_waits = false;
-  pads = false;
-  holds = true;
-  seed = 12345;
 }
 
 // A read of any port class, and a write of a port that reaches no device
@@ -620,10 +613,6 @@ TEST_F(DeviceCatchUp, AnAccessOfEveryPortClassSeesWhatCatchingUpEveryDeviceGave)
     expect_same_reads(kept, full, full_raises, c.name);
     EXPECT_LT(s_cd_measured * 2, full_measured) << c.name << ": the drive, only counting, was measured far less";
   }
-  every_port = false;
-  pads = false;
-  holds = true;
-  seed = 12345;
 }
 
 // Each port the game's waits poll, polled alone among the script's device
@@ -660,8 +649,6 @@ TEST_F(DeviceCatchUp, EachPortAWaitPollsSeesWhatCatchingUpEveryDeviceGave) {
     EXPECT_EQ(lines & 0x2DDu, 0x2DDu) << c.name << std::hex << " " << lines;
     EXPECT_GE(kept.back().vblanks, 8u) << c.name;
   }
-  wait_port = 0;
-  pads = false;
 }
 
 // Where the interrupt clock's advance ends the steady step, it alone serves
@@ -699,12 +686,6 @@ TEST_F(DeviceCatchUp, AStepEndingWithTheInterruptClockSeesWhatServingAfterItGave
     expect_same_reads(served, full, full_raises, c.name);
     EXPECT_GT(serving_reads, 1000u) << c.name << ": reads whose step the interrupt clock ended";
   }
-  every_port = false;
-  wait_port = 0;
-  wait_width = 4;
-  pads = false;
-  holds = true;
-  seed = 12345;
 }
 
 // Stepping one cycle at a time the deadline is the next cycle all through a
@@ -769,12 +750,6 @@ TEST_F(DeviceCatchUp, EveryPortReadSeesWhatSteppingEveryCycleGave) {
     const std::vector<Seen> caught_up = without_deadlines(run(1));
     expect_same_reads(caught_up, stepped, stepped_raises, c.name);
   }
-  every_port = false;
-  wait_port = 0;
-  wait_width = 4;
-  pads = false;
-  holds = true;
-  seed = 12345;
 }
 
 // While the drive reads, the catch-up's steady and narrow steps count the
@@ -821,14 +796,6 @@ TEST_F(DeviceCatchUp, ADriveReadCountedDownBetweenItsEventsSeesWhatSteppingEvery
     for (const Seen &s : counted) sector_irqs += s.cd_irq_flag == 1;
     EXPECT_GT(sector_irqs, 50u) << c.name << ": reads that saw a sector's interrupt";
   }
-  long_reads = false;
-  holds = true;
-  mixed_waits = false;
-  every_port = false;
-  wait_port = 0;
-  wait_width = 4;
-  pads = false;
-  seed = 12345;
 }
 
 } // namespace
