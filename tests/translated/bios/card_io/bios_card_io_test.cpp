@@ -326,6 +326,25 @@ TEST_F(CardStarterTest, AnAcceptedRequestFillsThePortsEntryStateByteLast) {
   }
 }
 
+// The port index rounds only a negative code's quotient: code 0 takes the
+// check's road of any other code of port 0, in as many cycles.
+TEST_F(CardStarterTest, ACheckOfCodeZeroTakesAsLongAsAnyOtherCodeOfItsPort) {
+  in_all_modes([&](RunMode) {
+    const u32 sp = cpu.gpr[29];
+    u64 cycles[3];
+    const u32 codes[] = {0x01, 0x00, 0x0F};
+    for (u32 i = 0; i < 3; ++i) {
+      idle_ports();
+      const u64 mark = psx_get_cycle_count();
+      EXPECT_EQ(call(kCheck, {codes[i], 0, 0}), 1u);
+      cycles[i] = psx_get_cycle_count() - mark;
+      cpu.gpr[29] = sp;
+    }
+    EXPECT_EQ(cycles[1], cycles[0]);
+    EXPECT_EQ(cycles[1], cycles[2]);
+  });
+}
+
 TEST_F(CardStarterTest, RefusedRequestsWriteNothing) {
   idle_ports(0x0102); // port 0 has an operation pending
   const Request cases[] = {
